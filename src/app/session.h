@@ -1,0 +1,55 @@
+// One run of the real game logic on the headless platform with a virtual
+// clock: what the scenario runner, the tests and the benchmarks drive.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "shell/builtins.h"
+#include "shell/game.h"
+#include "toolkit/compose.h"
+#include "toolkit/font.h"
+
+namespace kz {
+
+struct SessionOptions {
+  std::string dataRoot;                    // "" = the current directory, as the game
+  std::string savePath = "Data//Data.dll";  // relative to dataRoot, or absolute
+  std::optional<std::uint32_t> seed;       // none: seeded from the time
+  bool recordErrors = true;
+};
+
+class Session {
+ public:
+  explicit Session(const SessionOptions& opt = {});
+  Game& game() { return *game_; }
+  AssetStore& assets() { return assets_; }
+  RecordingSound& sound() { return sound_; }
+  ErrorReporter& errors() { return errors_; }
+  SilentMessageBox& boxes() { return box_; }
+
+  std::int64_t now() const { return game_->scene.scheduler().now(); }
+  // Moves virtual time on, running every tick that falls due.
+  void wait(std::int64_t ms);
+  // Clicks the centre of a control's rectangle through the hit test.
+  void clickControl(const Control& c);
+  void moveToControl(const Control& c);
+  // The frame the window shows now.
+  const Frame& frame();
+
+ private:
+  AssetStore assets_;
+  RecordingSound sound_;
+  SilentMessageBox box_;
+  ErrorReporter errors_;
+  FontSystem fonts_;
+  std::unique_ptr<Game> game_;
+  Compositor compositor_{fonts_};
+  Frame frame_;
+};
+
+
+}  // namespace kz

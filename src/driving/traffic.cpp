@@ -1,0 +1,9 @@
+#include "shell/game.h"
+#include "shell/handlers.h"
+
+namespace kz {
+
+void tAutaTimer(Game&) {}
+void tVlakTimer(Game&) {}
+
+}  // namespace kz

@@ -1,0 +1,211 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/sdl/sdl_sound.h"
+#include "shell/builtins.h"
+#include "shell/game.h"
+#include "shell/handlers.h"
+#include "toolkit/compose.h"
+#include "toolkit/font.h"
+
+namespace kz {
+
+namespace {
+
+std::int64_t monotonicMs(const timespec& start) {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (t.tv_sec - start.tv_sec) * 1000 + (t.tv_nsec - start.tv_nsec) / 1000000;
+}
+
+void sleepUntilMs(const timespec& start, std::int64_t ms) {
+  timespec t = start;
+  t.tv_sec += ms / 1000;
+  t.tv_nsec += (ms % 1000) * 1000000;
+  if (t.tv_nsec >= 1000000000) {
+    t.tv_sec += 1;
+    t.tv_nsec -= 1000000000;
+  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+// Shows the 800 x 600 frame in the window, scaled with its aspect kept and
+// black bars around it.
+class Presenter {
+ public:
+  explicit Presenter(SDL_Window* w) : window_(w) {}
+
+  void present(const Frame& f) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    layout(s->w, s->h);
+    if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
+      SDL_ConvertPixels(f.width, f.height, SDL_PIXELFORMAT_ARGB8888, f.pixels.data(), f.width * 4,
+                        s->format->format, s->pixels, s->pitch);
+    } else if (s->format->BytesPerPixel == 4) {
+      auto* base = static_cast<std::uint8_t*>(s->pixels);
+      for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * s->pitch);
+        int sy = y - dy_;
+        if (sy < 0 || sy >= dh_) {
+          std::fill_n(row, s->w, 0u);
+          continue;
+        }
+        const std::uint32_t* src = &f.pixels[static_cast<std::size_t>(sy * f.height / dh_) * f.width];
+        std::fill_n(row, dx_, 0u);
+        for (int x = 0; x < dw_; ++x) row[dx_ + x] = src[xmap_[x]];
+        std::fill_n(row + dx_ + dw_, s->w - dx_ - dw_, 0u);
+      }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  // Window pixel to frame pixel.
+  bool toFrame(int wx, int wy, int& fx, int& fy) const {
+    if (dw_ <= 0 || dh_ <= 0) return false;
+    fx = (wx - dx_) * 800 / dw_;
+    fy = (wy - dy_) * 600 / dh_;
+    return fx >= 0 && fy >= 0 && fx < 800 && fy < 600;
+  }
+
+  void layout(int w, int h) {
+    if (w == lw_ && h == lh_) return;
+    lw_ = w, lh_ = h;
+    if (w * 600 > h * 800) {
+      dh_ = h, dw_ = h * 800 / 600;
+    } else {
+      dw_ = w, dh_ = w * 600 / 800;
+    }
+    dx_ = (w - dw_) / 2, dy_ = (h - dh_) / 2;
+    xmap_.resize(static_cast<std::size_t>(dw_));
+    for (int x = 0; x < dw_; ++x) xmap_[x] = x * 800 / dw_;
+  }
+
+ private:
+  SDL_Window* window_;
+  int lw_ = -1, lh_ = -1, dx_ = 0, dy_ = 0, dw_ = 800, dh_ = 600;
+  std::vector<int> xmap_;
+};
+
+}  // namespace
+
+int runSdlGame() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "Kurzovka: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  // The modern form of the exclusive 800 x 600 mode: a full-screen window
+  // showing the scene scaled to the monitor. F11 switches to an 800 x 600
+  // window and back.
+  SDL_Window* window = SDL_CreateWindow("Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
+                                        SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::fprintf(stderr, "Kurzovka: cannot open a window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  bool fullscreen = true;
+  int refresh = 60;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+    refresh = mode.refresh_rate;
+
+  int result = 0;
+  {
+    AssetStore assets;
+    registerBuiltins(assets);
+    SdlSound sound(assets);
+    SdlMessageBox box;
+    box.window = window;
+    ErrorReporter errors(&box);
+    FontSystem fonts;
+    Game game(Services{assets, sound, errors, &fonts, "Data//Data.dll", timeSeed()});
+    Compositor compositor(fonts);
+    Frame frame;
+    Presenter presenter(window);
+
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    game.dispatch(FormCreate);
+
+    std::int64_t nextFrame = 0;
+    const std::int64_t framePeriod = std::max(1, 1000 / refresh);
+    bool exposed = true;
+    while (!game.closed()) {
+      SDL_Event e;
+      while (!game.closed() && SDL_PollEvent(&e)) {
+        int fx = 0, fy = 0;
+        switch (e.type) {
+          case SDL_QUIT:
+            game.close();
+            break;
+          case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11) {
+              if (e.key.repeat) break;
+              fullscreen = !fullscreen;
+              SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+              if (!fullscreen) SDL_SetWindowSize(window, 800, 600);
+              exposed = true;
+            } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
+              // Every press and every auto-repeat is one press of the letter.
+              game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+            }
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && presenter.toFrame(e.button.x, e.button.y, fx, fy))
+              game.click(fx, fy);
+            break;
+          case SDL_MOUSEMOTION:
+            if (presenter.toFrame(e.motion.x, e.motion.y, fx, fy)) game.mouseMove(fx, fy);
+            break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED)
+              exposed = true;
+            break;
+          default:
+            break;
+        }
+      }
+      if (game.closed()) break;
+      std::int64_t now = monotonicMs(start);
+      game.advance(now, true);
+      if (game.closed()) break;
+
+      // Compose only when something on screen changed, at most once a refresh.
+      if ((game.scene.dirty() || exposed) && now >= nextFrame) {
+        compositor.compose(game.scene, frame);
+        game.scene.clearDirty();
+        presenter.present(frame);
+        exposed = false;
+        nextFrame = now + framePeriod;
+      }
+      std::int64_t wake = game.scene.scheduler().nextDue();
+      if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
+      if (wake < 0) {
+        SDL_WaitEventTimeout(nullptr, 100);
+      } else if (wake > monotonicMs(start) && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        // Sleep to the absolute deadline: drift-free and without spinning.
+        SDL_PumpEvents();
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) sleepUntilMs(start, wake);
+      }
+    }
+    result = 0;
+  }
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return result;
+}
+
+}  // namespace kz

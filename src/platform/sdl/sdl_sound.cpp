@@ -1,0 +1,52 @@
+#include "platform/sdl/sdl_sound.h"
+
+#include <SDL.h>
+
+#include "toolkit/codec.h"
+
+namespace kz {
+
+SdlSound::SdlSound(AssetStore& assets) : assets_(assets) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
+  Mix_AllocateChannels(1);
+  open_ = true;
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [path, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& path) {
+  std::string key = AssetStore::normalize(path);
+  auto it = chunks_.find(key);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = nullptr;
+  if (auto data = assets_.readFile(key)) {
+    try {
+      codec::parseWav(*data);  // only well-formed files reach the mixer
+      SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+      c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    } catch (const DecodeError&) {
+      c = nullptr;
+    }
+  }
+  chunks_.emplace(std::move(key), c);
+  return c;
+}
+
+void SdlSound::play(const std::string& path) {
+  if (!open_) return;
+  Mix_HaltChannel(0);
+  if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(0, c, 0);
+}
+
+void SdlMessageBox::show(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), static_cast<SDL_Window*>(window));
+}
+
+}  // namespace kz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "toolkit/assets.h"
+#include "toolkit/platform.h"
+
+namespace kz {
+
+// WAV files on one mixer channel: a new sound halts the one playing. A file
+// that is missing or damaged is silent.
+class SdlSound : public SoundPlayer {
+ public:
+  explicit SdlSound(AssetStore& assets);
+  ~SdlSound() override;
+  void play(const std::string& path) override;
+
+ private:
+  Mix_Chunk* chunk(const std::string& path);
+  AssetStore& assets_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+class SdlMessageBox : public MessageBox {
+ public:
+  void show(const std::string& title, const std::string& text) override;
+  void* window = nullptr;
+};
+
+}  // namespace kz

@@ -1,0 +1,111 @@
+#include "shell/game.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "shell/handlers.h"
+#include "shell/scene_table.h"
+
+namespace kz {
+
+const VarEntry kVarTable[] = {
+#define KZ_ENTRY(n, init) {#n, &Vars::n},
+    KZ_VARS(KZ_ENTRY)
+#undef KZ_ENTRY
+};
+const std::size_t kVarCount = std::size(kVarTable);
+
+std::int32_t* findVar(Vars& v, std::string_view name) {
+  for (const VarEntry& e : kVarTable)
+    if (name == e.name) return &(v.*e.member);
+  return nullptr;
+}
+
+Game::Game(Services s)
+    : scene(s.metrics), assets(s.assets), sound(s.sound), errors(s.errors), savePath(std::move(s.savePath)), randomSeed(s.randomSeed) {
+  buildScene(*this);
+}
+
+void Game::dispatch(void (*handler)(Game&)) {
+  if (handler) attempt([&] { handler(*this); });
+}
+
+void Game::attempt(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const GameError& e) {
+    errors.report(e.what());
+  }
+}
+
+void Game::click(int x, int y) {
+  if (closed_) return;
+  Control* hit = scene.hitTest(x, y);
+  if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
+}
+
+void Game::mouseMove(int x, int y) {
+  if (closed_) return;
+  Control* hit = scene.hitTest(x, y);
+  if (hit && hit->usable() && hit->onMouseMove) dispatch(hit->onMouseMove);
+}
+
+void Game::key(char letter) {
+  if (closed_) return;
+  if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
+}
+
+void Game::close() {
+  if (closed_) return;
+  dispatch(FormClose);
+  closed_ = true;
+}
+
+void Game::advance(std::int64_t until, bool merge) {
+  scene.scheduler().runUntil(until, merge, [this](Timer& t) {
+    if (!closed_) dispatch(t.handler());
+  });
+}
+
+void Game::loadPicture(Control& pic, std::string_view path) { pic.setPicture(assets.picture(path), std::string(path)); }
+
+void Game::play(std::string_view path) { sound.play(std::string(path)); }
+
+std::int32_t parseInteger(std::string_view text) {
+  std::string_view s = text;
+  // Leading blanks are allowed, as the runtime's own conversion allows them.
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  bool neg = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    neg = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  std::int64_t value = 0;
+  bool ok = !s.empty();
+  for (char ch : s) {
+    if (ch < '0' || ch > '9') {
+      ok = false;
+      break;
+    }
+    value = value * 10 + (ch - '0');
+    if (value > 2147483648LL) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok && !neg && value > 2147483647LL) ok = false;
+  if (!ok) throw GameError("'" + std::string(text) + "' is not a valid integer value");
+  return static_cast<std::int32_t>(neg ? -value : value);
+}
+
+std::int32_t Game::readNumber(const Control& label) { return parseInteger(label.caption()); }
+
+void Game::writeNumber(Control& label, std::int32_t value) { label.setCaption(std::to_string(value)); }
+
+void Game::writeTwoDigits(Control& label, std::int32_t value) {
+  std::string s = std::to_string(value);
+  if (value >= 0 && value < 10) s = "0" + s;
+  label.setCaption(s);
+}
+
+}  // namespace kz

@@ -1,0 +1,107 @@
+// The game object every handler works on: the window with its controls and
+// timers, the game variables, and the services of the platform.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/names.h"
+#include "shell/random.h"
+#include "toolkit/assets.h"
+#include "toolkit/errors.h"
+#include "toolkit/platform.h"
+#include "toolkit/scene.h"
+
+namespace kz {
+
+struct Controls {
+#define KZ_FIELD(n) Control* n = nullptr;
+  KZ_CONTROLS(KZ_FIELD)
+#undef KZ_FIELD
+};
+
+struct Timers {
+#define KZ_FIELD(n) Timer* n = nullptr;
+  KZ_TIMERS(KZ_FIELD)
+#undef KZ_FIELD
+};
+
+struct Vars {
+#define KZ_FIELD(n, init) std::int32_t n = init;
+  KZ_VARS(KZ_FIELD)
+#undef KZ_FIELD
+};
+
+struct VarEntry {
+  const char* name;
+  std::int32_t Vars::*member;
+};
+// Every game variable by name, in declaration order.
+extern const VarEntry kVarTable[];
+extern const std::size_t kVarCount;
+std::int32_t* findVar(Vars& v, std::string_view name);
+
+struct Services {
+  AssetStore& assets;
+  SoundPlayer& sound;
+  ErrorReporter& errors;
+  TextMetrics* metrics = nullptr;
+  std::string savePath = "Data//Data.dll";
+  std::uint32_t randomSeed = 0;  // what start-up seeds random(n) with
+};
+
+class Game {
+ public:
+  explicit Game(Services s);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Scene scene;
+  Controls c;
+  Timers t;
+  Vars v;
+  Random rng;
+  AssetStore& assets;
+  SoundPlayer& sound;
+  ErrorReporter& errors;
+  std::string savePath;
+  std::uint32_t randomSeed;
+
+  // Runs a handler; a GameError it raises is reported and the rest of the
+  // handler is skipped. This is the one place that catches it.
+  void dispatch(void (*handler)(Game&));
+  // The same for one step of a handler that must not stop the steps after it.
+  void attempt(const std::function<void()>& step);
+
+  // Input as the window delivers it, in window coordinates.
+  void click(int x, int y);
+  void mouseMove(int x, int y);
+  void key(char letter);
+  // The platform's request to close the window (also KONEC and Exit).
+  void close();
+  bool closed() const { return closed_; }
+
+  // Runs every timer tick due by `until` (see Scheduler::runUntil).
+  void advance(std::int64_t until, bool merge);
+
+  // ----- what handlers use -----
+  // Loads a picture file into a picture control; raises GameError.
+  void loadPicture(Control& pic, std::string_view path);
+  // Starts a sound asynchronously.
+  void play(std::string_view path);
+  // Numeric captions: the caption is the store of the number.
+  static std::int32_t readNumber(const Control& label);
+  static void writeNumber(Control& label, std::int32_t value);
+  static void writeTwoDigits(Control& label, std::int32_t value);
+
+ private:
+  bool closed_ = false;
+};
+
+// Parses a whole decimal integer the way the captions and the save text are
+// read; raises "'TEXT' is not a valid integer value".
+std::int32_t parseInteger(std::string_view text);
+
+}  // namespace kz

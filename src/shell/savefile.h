@@ -1,0 +1,19 @@
+// The save file: one line with the unlocked level, code page 1250, CR LF.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kz {
+class Game;
+class AssetStore;
+
+// The first line of the save file, or nothing when there is no file to read.
+std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path);
+// Replaces the save file with `text` and CR LF (an empty text gives an empty
+// file), through a temporary file renamed over the old one so that a crash
+// never leaves it torn. Raises GameError when it cannot be written.
+void writeSaveText(const AssetStore& assets, const std::string& path, const std::string& text);
+// Writes editSave's text to the game's save file.
+void saveGame(Game& g);
+}  // namespace kz

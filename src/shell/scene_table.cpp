@@ -1,0 +1,243 @@
+// The controls of the game window with their design values, in creation
+// order (which is also their stacking order within each parent).
+#include "shell/scene_table.h"
+
+#include "shell/game.h"
+#include "shell/handlers.h"
+
+namespace kz {
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kLime = 0x00FF00,
+                        kYellow = 0xFFFF00, kAqua = 0x00FFFF, kSilver = 0xC0C0C0, kGrey = 0x808080,
+                        kNavy = 0x000080, kMaroon = 0x800000, kPaleGreen = 0xC0DCC0;
+
+constexpr FontSpec font(const char* face, int px, bool bold, std::uint32_t color) { return {face, px, bold, color}; }
+constexpr FontSpec kSans = font("MS Sans Serif", 11, false, kBlack);
+
+constexpr std::uint32_t kInherit = 0xFFFFFFFFu;
+
+struct Def {
+  const char* name;
+  Kind kind = Kind::Picture;
+  int left = 0, top = 0, width = 0, height = 0;
+  const char* parent = nullptr;  // nullptr: the window
+  const char* caption = "";
+  FontSpec font = kSans;
+  std::uint32_t color = kInherit;  // fill; by default a label's is its parent's, others silver
+  bool transparent = false;
+  bool visible = true;
+  bool enabled = true;
+  bool bevel = true;
+  const char* builtin = nullptr;  // built-in picture
+  const char* glyph = nullptr;    // bitmap button glyph
+  Handler click = nullptr;
+  Handler move = nullptr;
+};
+
+#define PIC(n, l, t, w, h) .name = #n, .kind = Kind::Picture, .left = l, .top = t, .width = w, .height = h
+#define LAB(n, l, t, w, h) .name = #n, .kind = Kind::Label, .left = l, .top = t, .width = w, .height = h
+#define BTN(n, l, t, w, h) .name = #n, .kind = Kind::BitBtn, .left = l, .top = t, .width = w, .height = h
+
+constexpr Def kWindow[] = {
+    {PIC(Krajina5, 232, 56, 57, 265)},
+    {PIC(Krajina3, 120, 56, 57, 265)},
+    {PIC(Krajina1, 8, 56, 57, 265)},
+    {PIC(Krajina6, 288, 56, 57, 265), .transparent = true},
+    {PIC(Krajina4, 176, 56, 57, 265), .transparent = true},
+    {PIC(Krajina2, 64, 56, 57, 265), .transparent = true},
+    {PIC(imgVlak, 8, 272, 900, 60), .transparent = true, .builtin = "Vlak"},
+    {PIC(imgPanelDolni, 0, 556, 809, 41)},
+    {PIC(imgPanelHorni, 0, 0, 617, 57)},
+    {PIC(Silnice2, 8, 256, 57, 300), .transparent = true},
+    {PIC(Silnice1, 64, 256, 737, 300), .transparent = true},
+    {PIC(Krizovatka, 552, 256, 217, 300), .transparent = true, .builtin = "Krizovatka"},
+    {PIC(Chodec1, 72, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec2, 184, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec3, 288, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec4, 392, 288, 33, 73), .transparent = true, .builtin = "Chodec4"},
+    {PIC(Chodec5, 480, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec6, 608, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Zastavka2, 288, 256, 289, 133), .transparent = true},
+    {PIC(Chodec7, 760, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Semafor2, 736, 336, 25, 57), .transparent = true, .builtin = "Semafor"},
+    {PIC(Semafor1, 504, 480, 17, 57), .transparent = true, .builtin = "Semafor"},
+    {LAB(labVzdalenost, 168, 600, 20, 37), .caption = "0", .font = font("MS Sans Serif", 32, true, kRed), .transparent = true},
+    {LAB(labAkcelerace, 384, 608, 12, 24), .caption = "0", .font = font("MS Sans Serif", 19, true, kYellow), .transparent = true},
+    {PIC(Oznaceni1, 840, 407, 417, 33), .builtin = "Oznaceni"},
+    {PIC(Oznaceni2, 840, 444, 417, 33), .builtin = "Oznaceni"},
+    {LAB(labTachometr, 432, 550, 24, 50), .caption = "0", .font = font("Arial Black", 35, true, kLime), .transparent = true},
+    {PIC(imgZnacka, 696, 480, 33, 65), .transparent = true, .builtin = "Znacka"},
+    {PIC(imgAuto1, 440, 376, 105, 65), .transparent = true, .builtin = "Auto"},
+    {PIC(imgAuto2, 480, 376, 129, 65), .transparent = true, .builtin = "Auto"},
+    {PIC(imgAuto3, 584, 376, 121, 65), .transparent = true, .builtin = "Auto"},
+    {PIC(imgAuto4, 528, 376, 129, 65), .transparent = true, .builtin = "Auto"},
+    {PIC(imgAuto5, 648, 376, 121, 65), .transparent = true, .builtin = "Auto"},
+    {PIC(MainAutobus, 8, 360, 457, 110), .transparent = true},
+    {PIC(Dvere1, 382, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
+    {PIC(Kolo1, 335, 438, 41, 41), .transparent = true, .builtin = "Kolo"},
+    {PIC(Dvere2, 215, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
+    {PIC(Kolo2, 111, 438, 41, 41), .transparent = true, .builtin = "Kolo"},
+    {PIC(Dvere3, 47, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
+    {LAB(labCekajicich, 354, 557, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kLime), .transparent = true, .visible = false},
+    {PIC(imgPeople, 336, 472, 281, 73), .transparent = true},
+    {PIC(Zastavka1, 392, 416, 289, 133), .transparent = true},
+    {LAB(labVystupujici, 274, 557, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kRed), .transparent = true, .visible = false},
+    {LAB(labPasazeru, 80, 556, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kSilver), .transparent = true},
+    {PIC(Chodec8, 40, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec9, 136, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec10, 192, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec11, 256, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec12, 304, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec13, 736, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {PIC(Chodec14, 768, 480, 25, 73), .transparent = true, .builtin = "Chodec"},
+    {LAB(labNazev, 336, 520, 236, 32), .caption = "Názvy zastávek", .font = font("Verdana", 27, true, kYellow), .color = kNavy},
+    {LAB(labHodiny, 456, 5, 40, 41), .caption = "02", .font = font("Arial Black", 29, true, kRed), .transparent = true},
+    {LAB(labMinuty, 506, 5, 40, 41), .caption = "00", .font = font("Arial Black", 29, true, kRed), .transparent = true},
+    {LAB(labSekundy, 556, 5, 40, 41), .caption = "00", .font = font("Arial Black", 29, true, kRed), .transparent = true},
+    {LAB(labTecka, 496, 11, 9, 33), .caption = ".", .font = font("Arial Black", 24, true, kRed), .transparent = true},
+    {LAB(labDvojtecka, 546, 11, 9, 33), .caption = ":", .font = font("Arial Black", 24, true, kRed), .transparent = true},
+    {LAB(labLinka, 24, 5, 40, 41), .caption = "20", .font = font("Arial Black", 29, true, kRed), .transparent = true},
+    {LAB(labInformace, 112, 5, 87, 41), .caption = "Zdiby", .font = font("Arial Black", 29, false, kRed), .transparent = true},
+    {LAB(dzk, 652, 4, 35, 23), .caption = "Vůz", .font = font("Tahoma", 19, true, kGrey), .transparent = true},
+    {LAB(labVuz, 636, 28, 76, 16), .caption = "Irisbus Citelis", .font = font("Tahoma", 13, false, kSilver), .transparent = true},
+    {.name = "CGauge1", .kind = Kind::Gauge, .left = 120, .top = 564, .width = 113, .height = 25, .color = kGrey},
+    {PIC(imgJizdniRad, 0, 0, 393, 489), .visible = false},
+    {BTN(btnClose, 728, 4, 64, 22), .glyph = "GlyphKonec", .click = btnCloseClick},
+    {BTN(btnMenu, 728, 28, 64, 22), .glyph = "GlyphMenu", .click = btnMenuClick},
+    {BTN(BitBtn3, 672, 564, 64, 22), .glyph = "GlyphMapa", .click = BitBtn3Click},
+    {BTN(BitBtn2, 592, 564, 64, 22), .glyph = "GlyphKurs", .click = BitBtn2Click},
+    {BTN(btnDvere, 8, 608, 75, 25), .caption = "&Dvere", .click = btnDvereClick},
+    {BTN(btnAlarm, 88, 608, 75, 25), .caption = "&Alarm", .click = btnAlarmClick},
+    {BTN(btnPlyn, 648, 608, 75, 25), .caption = "&Plyn", .click = btnPlynClick},
+    {BTN(btnBrzda, 728, 608, 75, 25), .caption = "&Brzda", .click = btnBrzdaClick},
+    {.name = "MainMenu", .kind = Kind::Panel, .left = 120, .top = 656, .width = 849, .height = 705, .caption = "MainMenu", .color = kMaroon},
+    {.name = "imgMainMenu", .kind = Kind::Picture, .left = 440, .top = 320, .width = 800, .height = 605, .parent = "MainMenu"},
+    {LAB(Label2, 48, 480, 76, 38), .parent = "MainMenu", .caption = "Play", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label2Click, .move = Label2MouseMove},
+    {LAB(Label4, 48, 576, 69, 38), .parent = "MainMenu", .caption = "Exit", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label4Click, .move = Label4MouseMove},
+    {LAB(Label6, 48, 528, 127, 38), .parent = "MainMenu", .caption = "Credits", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label6Click, .move = Label6MouseMove},
+    {.name = "Kampan", .kind = Kind::Panel, .left = 180, .top = 208, .width = 541, .height = 521, .parent = "MainMenu", .caption = "Kampan", .color = kGrey, .visible = false},
+    {.name = "imgKampan", .kind = Kind::Picture, .left = 0, .top = 0, .width = 505, .height = 401, .parent = "Kampan", .builtin = "Kampan"},
+    {LAB(Label5, 16, 8, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kBlack), .transparent = true},
+    {LAB(Label8, 18, 10, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kYellow), .transparent = true},
+    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3"},
+    {LAB(Label1, 318, 279, 108, 20), .parent = "Kampan", .caption = "Vyber vzhled", .font = font("MS Sans Serif", 16, true, kYellow), .color = kBlack},
+    {BTN(btnMise7, 16, 248, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel7", .click = btnMise7Click},
+    {BTN(btnMise6, 16, 216, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel6", .click = btnMise6Click},
+    {BTN(btnMise1, 16, 56, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel1", .click = btnMise1Click},
+    {BTN(btnMise4, 16, 152, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel4", .click = btnMise4Click},
+    {BTN(btnMise2, 16, 88, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel2", .click = btnMise2Click},
+    {BTN(btnMise3, 16, 120, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel3", .click = btnMise3Click},
+    {BTN(btnMise5, 16, 184, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel5", .click = btnMise5Click},
+    {BTN(btnMise8, 16, 280, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel8", .click = btnMise8Click},
+    {.name = "Button1", .kind = Kind::Button, .left = 16, .top = 344, .width = 81, .height = 31, .parent = "Kampan", .caption = "OK", .font = font("MS Sans Serif", 13, true, kBlack), .enabled = false, .click = Button1Click},
+    {BTN(btnMise9, 16, 312, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel9", .click = btnMise9Click},
+    {.name = "Memo1", .kind = Kind::Memo, .left = 104, .top = 56, .width = 113, .height = 321, .parent = "Kampan", .font = font("MS Sans Serif", 11, false, kYellow), .color = 0x1C2340},
+    {BTN(BitBtn1, 432, 276, 57, 25), .parent = "Kampan", .caption = ">>>", .font = font("MS Sans Serif", 19, true, kBlack), .click = BitBtn1Click},
+    {.name = "panPoznamka", .kind = Kind::Panel, .left = 32, .top = 216, .width = 753, .height = 41, .parent = "MainMenu", .caption = "Jedete příliš rychle nebo nerespektujete světelnou signalizaci !!!", .font = font("MS Sans Serif", 16, true, kYellow), .color = kMaroon, .visible = false},
+    {.name = "Button2", .kind = Kind::Button, .left = 16, .top = 8, .width = 75, .height = 25, .parent = "panPoznamka", .caption = "OK", .click = Button2Click},
+    {.name = "Vyhodnoceni", .kind = Kind::Panel, .left = 480, .top = 56, .width = 321, .height = 105, .caption = "Vyhodnoceni", .color = kBlack, .visible = false, .bevel = false},
+    {LAB(Label9, 8, 4, 305, 37), .parent = "Vyhodnoceni", .caption = "Vyhodnocení směny", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
+    {LAB(Label10, 8, 44, 155, 20), .parent = "Vyhodnoceni", .caption = "Plánovaný příjezd:", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labHodinyPlan, 195, 38, 24, 27), .parent = "Vyhodnoceni", .caption = "08", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
+    {LAB(labMinutyPlan, 235, 38, 24, 27), .parent = "Vyhodnoceni", .caption = "00", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
+    {LAB(labSekundyPlan, 275, 38, 24, 27), .parent = "Vyhodnoceni", .caption = "00", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
+    {LAB(Label19, 225, 38, 5, 27), .parent = "Vyhodnoceni", .caption = ".", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
+    {LAB(Label20, 265, 38, 5, 27), .parent = "Vyhodnoceni", .caption = ":", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
+    {BTN(BitBtn13, 8, 72, 299, 25), .parent = "Vyhodnoceni", .caption = "Byl odemknut nový LEVEL", .click = BitBtn13Click},
+    {.name = "panMapa", .kind = Kind::Panel, .left = 592, .top = 656, .width = 609, .height = 513, .color = kPaleGreen, .visible = false},
+    {.name = "imgMapa", .kind = Kind::Picture, .left = 147, .top = 89, .width = 505, .height = 401, .parent = "panMapa"},
+    {.name = "Shape1", .kind = Kind::Shape, .left = 369, .top = 267, .width = 20, .height = 12, .parent = "panMapa", .color = kYellow},
+    {.name = "memoSave", .kind = Kind::Memo, .left = 8, .top = 56, .width = 25, .height = 25, .color = kWhite, .visible = false},
+    {.name = "editSave", .kind = Kind::Edit, .left = 40, .top = 56, .width = 25, .height = 21, .caption = "0", .color = kWhite, .visible = false},
+    {.name = "panCredits", .kind = Kind::Panel, .left = -336, .top = 656, .width = 815, .height = 615, .color = kBlack, .visible = false},
+    {LAB(Label3, 320, 8, 162, 29), .parent = "panCredits", .caption = "Developed by", .font = font("MS Sans Serif", 23, true, kAqua)},
+    {.name = "Image4", .kind = Kind::Picture, .left = 304, .top = 232, .width = 177, .height = 177, .parent = "panCredits", .builtin = "Image4"},
+    {.name = "Image5", .kind = Kind::Picture, .left = 0, .top = 40, .width = 801, .height = 97, .parent = "panCredits", .builtin = "Image5"},
+    {LAB(Label11, 320, 216, 148, 29), .parent = "panCredits", .caption = "Produced by", .font = font("MS Sans Serif", 23, true, kRed), .transparent = true},
+    {LAB(Label12, 264, 152, 266, 20), .parent = "panCredits", .caption = "Tým Kurzovka, hra pro Linux", .font = font("MS Sans Serif", 16, true, kAqua)},
+    {LAB(Label13, 312, 176, 179, 20), .parent = "panCredits", .caption = "kurzovka.invalid", .font = font("MS Sans Serif", 16, true, kAqua)},
+    {LAB(Label14, 328, 392, 123, 20), .parent = "panCredits", .caption = "Linka 20", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label15, 240, 416, 319, 20), .parent = "panCredits", .caption = "Příměstská linka Zdiby – Klutovely", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label16, 208, 464, 371, 20), .parent = "panCredits", .caption = "Dvacet zastávek, devět směn, jeden řidič", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label17, 240, 496, 270, 29), .parent = "panCredits", .caption = "linka20.invalid", .font = font("MS Sans Serif", 23, true, kRed)},
+    {LAB(Label18, 192, 440, 412, 20), .parent = "panCredits", .caption = "Nastupujte, vystupujte, pozor na dveře!", .font = font("MS Sans Serif", 16, true, kRed)},
+    {.name = "Image6", .kind = Kind::Picture, .left = 8, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image6"},
+    {.name = "Image7", .kind = Kind::Picture, .left = 552, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image7"},
+    {.name = "Image8", .kind = Kind::Picture, .left = 8, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image8"},
+    {.name = "Image9", .kind = Kind::Picture, .left = 616, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image9"},
+    {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
+};
+
+#undef PIC
+#undef LAB
+#undef BTN
+
+// The welcome text Memo1 is created with; seen only when the first level text
+// cannot be loaded.
+const char* const kWelcome[] = {
+    "Vítejte v Kurzovce! ", "Čeká vás linka 20 ", "ze Zdib až na ", "konečnou Klutovely. ", "", "Vyberte směnu ",
+    "vlevo, podívejte se ", "na její popis ", "a vzhled autobusu ", "a stiskněte OK. ", "", "Plyn: klávesa P ",
+    "Brzda: klávesa B ", "Dveře: klávesa D ", "Alarm: klávesa A ", "", "Dodržujte rychlost ", "a světelnou ",
+    "signalizaci. ", "", "Mapa: tlačítko MAPA ", "Jízdní řád: KURS ", "", "Šťastnou cestu! ",
+};
+
+struct TimerDef {
+  const char* name;
+  int interval;
+  bool enabled;
+  Handler handler;
+};
+constexpr TimerDef kTimerDefs[] = {
+    {"tJedem", 100, false, tJedemTimer},       {"tKontrola1", 1, true, tKontrola1Timer},
+    {"tKrajina", 1, true, tKrajinaTimer},      {"tDvere", 150, false, tDvereTimer},
+    {"tZpomalovani", 500, true, tZpomalovaniTimer}, {"tAuta", 20, false, tAutaTimer},
+    {"tNastup", 900, false, tNastupTimer},     {"tVystup", 600, false, tVystupTimer},
+    {"tVystraha", 1000, true, tVystrahaTimer}, {"tVlak", 1, false, tVlakTimer},
+};
+
+}  // namespace
+
+void buildScene(Game& g) {
+  Scene& s = g.scene;
+  Control& w = s.window();
+  w.setBounds(0, 0, 913, 702);
+  w.setColor(0x0A246A);  // the title-bar colour the window is created in
+  for (const Def& d : kWindow) {
+    Control* parent = d.parent ? s.find(d.parent) : nullptr;
+    Control& c = s.add(parent, d.name, d.kind);
+    c.setBounds(d.left, d.top, d.width, d.height);
+    c.setFont(d.font);
+    std::uint32_t fill = d.color;
+    if (fill == kInherit) fill = d.kind == Kind::Label ? (parent ? parent->color() : kBlack) : kSilver;
+    c.setColor(fill);
+    c.setTransparent(d.transparent);
+    c.setBevel(d.bevel);
+    c.setVisible(d.visible);
+    c.setEnabled(d.enabled);
+    c.setCaption(d.caption);
+    c.setAutoSize(d.kind == Kind::Label);
+    if (d.builtin) c.setPicture(g.assets.builtin(d.builtin), "builtin");
+    if (d.glyph) c.setGlyph(g.assets.builtin(d.glyph));
+    c.onClick = d.click;
+    c.onMouseMove = d.move;
+  }
+  Control& memo = *s.find("Memo1");
+  memo.setCentred(true);
+  memo.setSunken(true);
+  memo.setLines({std::begin(kWelcome), std::end(kWelcome)});
+  s.find("memoSave")->setLines({"0"});
+  Control& gauge = *s.find("CGauge1");
+  gauge.setForeColor(kLime);
+  for (const TimerDef& t : kTimerDefs) s.scheduler().add(t.name, t.interval, t.enabled, t.handler);
+
+#define KZ_BIND(n) g.c.n = s.find(#n);
+  KZ_CONTROLS(KZ_BIND)
+#undef KZ_BIND
+#define KZ_BIND(n) g.t.n = s.scheduler().find(#n);
+  KZ_TIMERS(KZ_BIND)
+#undef KZ_BIND
+}
+
+}  // namespace kz

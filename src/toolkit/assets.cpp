@@ -1,0 +1,122 @@
+#include "toolkit/assets.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <memory>
+
+#include "toolkit/codec.h"
+#include "toolkit/errors.h"
+
+namespace kz {
+
+namespace {
+constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+
+bool endsWithNoCase(std::string_view s, std::string_view suffix) {
+  if (s.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), s.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+}  // namespace
+
+std::string AssetStore::normalize(std::string_view path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char ch : path) {
+    if (ch == '/' && !out.empty() && out.back() == '/') continue;
+    out.push_back(ch);
+  }
+  return out;
+}
+
+std::string AssetStore::resolve(std::string_view path) const {
+  std::string p = normalize(path);
+  if (root_.empty() || (!p.empty() && p.front() == '/')) return p;
+  return root_ + "/" + p;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetStore::readFile(std::string_view path) const {
+  std::string full = resolve(path);
+  int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (got < data.size()) {
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(got);
+  return data;
+}
+
+AssetStore::Entry AssetStore::decode(std::span<const std::uint8_t> bytes, bool jpeg) {
+  Entry e;
+  try {
+    Image img = jpeg ? codec::decodeJpeg(bytes) : codec::decodeBmp(bytes);
+    e.sprite = std::make_shared<const Sprite>(std::move(img));
+  } catch (const DecodeError& err) {
+    e.error = err.what();
+  }
+  return e;
+}
+
+SpriteRef AssetStore::picture(std::string_view path) {
+  std::string key = normalize(path);
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    Entry e;
+    bool jpeg = endsWithNoCase(key, ".jpg") || endsWithNoCase(key, ".jpeg");
+    bool bmp = endsWithNoCase(key, ".bmp");
+    if (!jpeg && !bmp) {
+      auto dot = key.find_last_of('.');
+      e.error = "Unknown picture file extension (" + (dot == std::string::npos ? std::string() : key.substr(dot)) + ")";
+    } else if (auto data = readFile(key)) {
+      ++decodes_;
+      e = decode(*data, jpeg);
+    } else {
+      e.error = "Cannot open file " + std::string(path);
+    }
+    it = pictures_.emplace(std::move(key), std::move(e)).first;
+  }
+  if (!it->second.sprite) {
+    // The message names the path as this caller passed it.
+    if (it->second.error.rfind("Cannot open file ", 0) == 0) throw GameError("Cannot open file " + std::string(path));
+    throw GameError(it->second.error);
+  }
+  return it->second.sprite;
+}
+
+std::vector<std::string> AssetStore::textLines(std::string_view path) {
+  auto data = readFile(path);
+  if (!data) throw GameError("Cannot open file " + std::string(path));
+  return codec::decodeText1250(*data);
+}
+
+void AssetStore::addBuiltin(std::string name, std::span<const std::uint8_t> bytes, bool jpeg) {
+  builtins_[std::move(name)] = Builtin{bytes, jpeg, std::nullopt};
+}
+
+SpriteRef AssetStore::builtin(std::string_view name) {
+  auto it = builtins_.find(name);
+  if (it == builtins_.end()) return nullptr;
+  if (!it->second.entry) {
+    ++decodes_;
+    it->second.entry = decode(it->second.bytes, it->second.jpeg);
+  }
+  return it->second.entry->sprite;
+}
+
+}  // namespace kz

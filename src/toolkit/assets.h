@@ -1,0 +1,59 @@
+// The one asset store: paths relative to the current directory, each picture
+// decoded once and shared; a file that fails is reported on every request but
+// never decoded again.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/sprite.h"
+
+namespace kz {
+
+class AssetStore {
+ public:
+  // `root` is prefixed to every path ("" = the current directory).
+  explicit AssetStore(std::string root = "") : root_(std::move(root)) {}
+
+  // A doubled slash is an ordinary separator.
+  static std::string normalize(std::string_view path);
+
+  // Raises GameError("Cannot open file PATH") or the decoder's message.
+  SpriteRef picture(std::string_view path);
+  // The lines of a code-page-1250 text file, as UTF-8.
+  std::vector<std::string> textLines(std::string_view path);
+
+  // Pictures built into the executable, decoded on first use.
+  void addBuiltin(std::string name, std::span<const std::uint8_t> bytes, bool jpeg);
+  SpriteRef builtin(std::string_view name);
+
+  // The whole file, or nothing when it cannot be opened as a regular file.
+  std::optional<std::vector<std::uint8_t>> readFile(std::string_view path) const;
+  std::string resolve(std::string_view path) const;
+
+  std::size_t decodedCount() const { return decodes_; }
+
+ private:
+  struct Entry {
+    SpriteRef sprite;
+    std::string error;
+  };
+  static Entry decode(std::span<const std::uint8_t> bytes, bool jpeg);
+
+  std::string root_;
+  std::map<std::string, Entry, std::less<>> pictures_;
+  struct Builtin {
+    std::span<const std::uint8_t> bytes;
+    bool jpeg;
+    std::optional<Entry> entry;
+  };
+  std::map<std::string, Builtin, std::less<>> builtins_;
+  std::size_t decodes_ = 0;
+};
+
+}  // namespace kz

@@ -1,0 +1,84 @@
+// RIFF/WAVE parsing: finds and checks the format and data chunks, skipping
+// every other chunk. Nothing is copied; the result points into the input.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+
+#include "toolkit/codec.h"
+
+namespace kz::codec {
+namespace {
+
+[[noreturn]] void invalid() { throw DecodeError("Sound is not valid"); }
+
+constexpr std::uint32_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+constexpr int kMaxChannels = 8;
+constexpr std::uint32_t kMaxRate = 384000;
+// The tail shared by every WAVE_FORMAT_EXTENSIBLE sub-format GUID.
+constexpr std::uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                        0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+std::uint32_t u16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t u32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24); }
+bool is(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+struct Format {
+  int channels, rate, bits;
+  std::size_t blockAlign;
+};
+
+Format readFormat(std::span<const std::uint8_t> c) {
+  if (c.size() < 16) invalid();
+  std::uint32_t tag = u16(&c[0]);
+  const std::uint32_t channels = u16(&c[2]), rate = u32(&c[4]), align = u16(&c[12]), bits = u16(&c[14]);
+  if (tag == kExtensible) {
+    if (c.size() < 40 || u16(&c[16]) < 22 || std::memcmp(&c[26], kGuidTail, sizeof kGuidTail) != 0) invalid();
+    tag = u16(&c[24]);
+  }
+  const bool known = (tag == kPcm && (bits == 8 || bits == 16)) || (tag == kFloat && bits == 32);
+  if (!known || channels == 0 || channels > kMaxChannels || rate == 0 || rate > kMaxRate ||
+      align != channels * bits / 8)
+    invalid();
+  return {static_cast<int>(channels), static_cast<int>(rate), static_cast<int>(bits), align};
+}
+
+}  // namespace
+
+WavInfo parseWav(std::span<const std::uint8_t> file) {
+  if (file.size() < 12 || !is(&file[0], "RIFF") || !is(&file[8], "WAVE")) invalid();
+  const std::uint32_t riffSize = u32(&file[4]);
+  if (riffSize < 4 || riffSize > file.size() - 8) invalid();  // a shorter file is truncated
+  const std::span<const std::uint8_t> body = file.subspan(12, riffSize - 4);
+
+  std::optional<Format> format;
+  std::optional<std::span<const std::uint8_t>> data;
+  for (std::size_t p = 0; p < body.size();) {
+    if (body.size() - p < 8) invalid();
+    const std::uint8_t* head = &body[p];
+    const std::size_t size = u32(head + 4);
+    p += 8;
+    if (size > body.size() - p) invalid();
+    const std::span<const std::uint8_t> chunk = body.subspan(p, size);
+    if (is(head, "fmt ")) {
+      if (format) invalid();
+      format = readFormat(chunk);
+    } else if (is(head, "data")) {
+      if (data) invalid();
+      data = chunk;
+    }
+    // Chunks are padded to an even size; the pad of the last one is often left out.
+    p += size + (size & 1);
+  }
+  if (!format || !data) invalid();
+  WavInfo info;
+  info.channels = format->channels;
+  info.sampleRate = format->rate;
+  info.bitsPerSample = format->bits;
+  info.frames = data->size() / format->blockAlign;
+  info.data = data->first(info.frames * format->blockAlign);
+  return info;
+}
+
+}  // namespace kz::codec

@@ -1,0 +1,42 @@
+// Paints the scene into an 800 x 600 frame: the window, then each parent's
+// drawn-on-parent controls in table order, then its own-surface controls.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/font.h"
+#include "toolkit/scene.h"
+
+namespace kz {
+
+struct Frame {
+  int width = 800, height = 600;
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(800 * 600, 0xFF000000u);
+};
+
+struct Rect {
+  int x0, y0, x1, y1;  // half-open
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  Rect intersect(const Rect& o) const;
+};
+
+class Compositor {
+ public:
+  explicit Compositor(FontSystem& fonts) : fonts_(fonts) {}
+  void compose(const Scene& scene, Frame& frame);
+
+ private:
+  void paint(const Control& c, int ox, int oy, Rect clip, Frame& f);
+  void paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f);
+  void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text, bool mnemonic,
+                std::uint32_t color);
+  FontSystem& fonts_;
+};
+
+// Drawing primitives on a frame, clipped to `clip`.
+void fillRect(Frame& f, Rect clip, Rect r, std::uint32_t rgb);
+void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThrough);
+void bevel(Frame& f, Rect clip, Rect r, bool raised);
+
+}  // namespace kz

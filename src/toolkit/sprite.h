@@ -1,0 +1,29 @@
+// A decoded picture ready to draw: the pixels plus, for drawing with the
+// see-through colour (the bottom-left pixel), each row's runs of opaque pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "toolkit/image.h"
+
+namespace kz {
+
+struct Sprite {
+  struct Run {
+    std::uint16_t x, len;
+  };
+  explicit Sprite(Image img);
+
+  Image image;
+  std::uint32_t key = 0;              // see-through colour
+  std::vector<std::uint32_t> rowRuns;  // index of each row's first run; size height + 1
+  std::vector<Run> runs;
+  int width() const { return image.width; }
+  int height() const { return image.height; }
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+}  // namespace kz
