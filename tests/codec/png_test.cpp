@@ -24,7 +24,7 @@ Image pattern(int w, int h) {
 }
 
 TEST(Png, LibpngReadsBackTheSamePixels) {
-  for (const auto [w, h] : {std::pair{1, 1}, {7, 5}, {800, 600}}) {
+  for (const auto& [w, h] : {std::pair{1, 1}, {7, 5}, {800, 600}}) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);
     const Image src = pattern(w, h);
     const std::vector<std::uint8_t> file = encodePng(src);
