@@ -22,11 +22,12 @@
 #define KZ_TIMERS(X) \
   X(tJedem) X(tKontrola1) X(tKrajina) X(tDvere) X(tZpomalovani) X(tAuta) X(tNastup) X(tVystup) X(tVystraha) X(tVlak)
 
-// The game variables: name, initial value.
+// The game variables: name, initial value. servingTerminus is ours: 1 while
+// the doors serve the mission's last stop, where nobody boards.
 #define KZ_VARS(X)                                                                                                \
   X(throttle, 0) X(speedKmh, 0) X(speedLimit, 80) X(warningTicks, 0) X(distance, 0) X(routeStage, 1)             \
   X(stopPhase, 0) X(crossingPhase, 0) X(signPhase, 0) X(wheelFrame, 0) X(lightCycleTicks, 1) X(walkFrame, -1)    \
   X(pedestrianRespawnX, 3000) X(clockHours, 0) X(clockMinutes, 0) X(clockSeconds, 0) X(carKind1, 0)              \
   X(carKind2, 0) X(carKind3, 0) X(carKind4, 0) X(carKind5, 0) X(doorState, 0) X(doorTicks, 0) X(stopIndex, 1)    \
   X(passengerCount, 0) X(alightingCount, 0) X(waitingCount, 0) X(missionNumber, 0) X(busSkin, 0)                 \
-  X(unlockedLevel, 1)
+  X(unlockedLevel, 1) X(servingTerminus, 0)

@@ -1,9 +1,190 @@
+// The door button, the door state machine on tDvere and what the end of every
+// closing does: the stop counter, the next-stop text, the map marker and the
+// mission's terminus.
+#include "stops/doors.h"
+
+#include <optional>
+
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "stops/passengers.h"
 
 namespace kz {
 
-void btnDvereClick(Game&) {}
-void tDvereTimer(Game&) {}
+namespace {
+
+constexpr std::int32_t kOpenTicks = 14;  // doorTicks while the doors are open
+constexpr std::int32_t kLastFrame = 13;
+
+DoorFamily makeFamily(const std::string& dir, const std::string& stem) {
+  DoorFamily f;
+  for (int n = 1; n <= kLastFrame; ++n) f.frames[n] = dir + stem + "Dvere" + std::to_string(n) + ".bmp";
+  f.open = dir + stem + "DvereOtevreno.bmp";
+  f.alarm = dir + stem + "DvereAlarm.bmp";
+  return f;
+}
+
+struct FamilyRow {
+  std::array<std::string_view, 3> models;
+  DoorFamily pictures;
+};
+
+const FamilyRow& renaultRow() {
+  static const FamilyRow row{{"Kar. Renault", "Irisbus Citelis"}, makeFamily("Textures/Vozy/Renault/", "Renault")};
+  return row;
+}
+
+const FamilyRow& karosaRow() {
+  static const FamilyRow row{{"Karosa B732", "Karosa B731", "Karosa B951"},
+                             makeFamily("Textures/Vozy/KarosaB732/", "KarosaB732")};
+  return row;
+}
+
+struct Marker {
+  int left, top;
+};
+
+// One row of the end of closing, looked up by the new stopIndex.
+struct ClosingRow {
+  std::int32_t stopIndex;
+  std::array<std::int32_t, 3> terminusFor;  // missions that end here; 0 = none
+  bool applause;
+  std::optional<Marker> marker;  // Shape1 in panMapa; none: not moved
+  std::string_view information;  // caption of labInformace
+};
+
+// clang-format off
+constexpr ClosingRow kClosingRows[] = {
+    // stopIndex  terminus   applause  Shape1         labInformace
+    {2,           {},        false,    Marker{456, 288}, "Šimice"},
+    {3,           {},        false,    Marker{417, 365}, "Hradbařov"},
+    {4,           {},        false,    Marker{360, 364}, "Hradbařov sever"},
+    {5,           {},        false,    Marker{328, 360}, "Polná"},
+    {6,           {},        false,    Marker{272, 350}, "Na statku"},
+    {7,           {},        false,    Marker{225, 319}, "Výzkumný ústav"},
+    {8,           {},        false,    Marker{201, 298}, "Slavkovo náměstí"},
+    {9,           {1, 2},    true,     Marker{169, 282}, "HYPERNOVA"},
+    {10,          {},        false,    Marker{153, 229}, "Restaurace U Kafků"},
+    {11,          {},        false,    Marker{185, 205}, "Centrální banka"},
+    {12,          {},        false,    Marker{233, 189}, "U divadla"},
+    {13,          {},        false,    Marker{257, 173}, "Zámeček"},
+    {14,          {3, 4},    false,    Marker{281, 157}, "Nábřeží"},
+    {15,          {},        false,    Marker{297, 125}, "Stromovka"},
+    {16,          {},        false,    Marker{289, 101}, "Olšanská"},
+    {17,          {},        false,    Marker{249, 75},  "Loděnice"},
+    {18,          {5, 6},    false,    Marker{217, 51},  "Vyhlídka"},
+    {19,          {},        false,    Marker{193, 37},  "Mezi lesy"},
+    {20,          {},        false,    Marker{105, 21},  "Klutovely točna"},
+    {21,          {7, 8, 9}, false,    std::nullopt,     "SMĚR: Zdiby"},
+};
+// clang-format on
+
+constexpr bool endsFor(const ClosingRow& row, std::int32_t mission) {
+  for (std::int32_t m : row.terminusFor)
+    if (m != 0 && m == mission) return true;
+  return false;
+}
+
+const ClosingRow* closingRow(std::int32_t stopIndex) {
+  for (const ClosingRow& row : kClosingRows)
+    if (row.stopIndex == stopIndex) return &row;
+  return nullptr;
+}
+
+// Frame n of the family that labVuz names now; other models keep their pictures.
+void showFrame(Game& g, std::int32_t n) {
+  const DoorFamily* f = doorFamily(g.c.labVuz->caption());
+  if (f && n >= 1 && n <= kLastFrame) showDoors(g, f->frames[n]);
+}
+
+void showOpenDoors(Game& g) {
+  if (const DoorFamily* f = doorFamily(g.c.labVuz->caption())) showDoors(g, f->open);
+}
+
+void endClosing(Game& g) {
+  Vars& v = g.v;
+  v.doorState = kDoorsClosed;
+  g.c.btnDvere->setEnabled(false);  // the route script enables it at the next stop
+  ++v.stopIndex;
+  if (const ClosingRow* row = closingRow(v.stopIndex)) {
+    if (endsFor(*row, v.missionNumber)) {
+      if (row->applause) g.play("Zvuky//Potlesk.wav");
+      g.c.Vyhodnoceni->show();
+      g.c.btnPlyn->setEnabled(false);
+    }
+    if (row->marker) {
+      g.c.Shape1->setLeft(row->marker->left);
+      g.c.Shape1->setTop(row->marker->top);
+    }
+    g.c.labInformace->setCaption(row->information);
+  }
+  g.c.btnMenu->setEnabled(true);
+}
+
+}  // namespace
+
+void showDoors(Game& g, const std::string& path) {
+  g.loadPicture(*g.c.Dvere1, path);
+  g.loadPicture(*g.c.Dvere2, path);
+  g.loadPicture(*g.c.Dvere3, path);
+}
+
+const DoorFamily* doorFamily(std::string_view model) {
+  for (const FamilyRow* row : {&renaultRow(), &karosaRow()})
+    for (std::string_view m : row->models)
+      if (!m.empty() && m == model) return &row->pictures;
+  return nullptr;
+}
+
+bool karosaSounds(std::int32_t mission) { return mission == 1 || mission == 2 || mission == 3 || mission == 7; }
+
+std::string_view terminusStopName(std::int32_t mission) {
+  // The bus heads for the last stop once the closing before it has written
+  // its name: the row just above the one that ends the mission.
+  for (std::size_t i = 1; i < std::size(kClosingRows); ++i)
+    if (endsFor(kClosingRows[i], mission)) return kClosingRows[i - 1].information;
+  return {};
+}
+
+void btnDvereClick(Game& g) {
+  Vars& v = g.v;
+  const int stopLeft = g.c.Zastavka1->left();
+  if (stopLeft <= -100 || stopLeft >= 400) return;
+  g.t.tDvere->enable();
+  g.c.btnMenu->setEnabled(false);
+  const bool opening = v.doorState == kDoorsClosed;
+  if (opening) {
+    if (karosaSounds(v.missionNumber)) g.play("Zvuky//KarosaOpen.wav");
+    g.c.btnDvere->setEnabled(false);  // the boarding tick releases it when the exchange is over
+    setUpAlighting(g, g.c.labInformace->caption());
+    g.c.labInformace->setCaption("SMĚR: Klutovely");
+    Game::writeNumber(*g.c.labVystupujici, v.alightingCount);
+  }
+  v.doorState = opening ? kDoorsOpening : kDoorsCloseRequested;
+}
+
+void tDvereTimer(Game& g) {
+  Vars& v = g.v;
+  if (v.doorState == kDoorsOpening) {
+    ++v.doorTicks;
+    if (v.doorTicks < kLastFrame) showFrame(g, v.doorTicks + 1);
+    if (v.doorTicks == kLastFrame) showOpenDoors(g);
+    if (v.doorTicks == kOpenTicks) v.doorState = kDoorsOpen;
+  }
+  if (v.doorState == kDoorsOpen) g.t.tVystup->enable();  // sets the exchange going again while the doors stay open
+  if (v.doorState == kDoorsCloseRequested) {
+    if (karosaSounds(v.missionNumber)) g.play("Zvuky//KarosaClose.wav");
+    v.doorState = kDoorsClosing;
+  }
+  if (v.doorState == kDoorsClosing) {
+    --v.doorTicks;
+    // Mended: a close request before an opening's first step would count on
+    // below frame 1 for ever and never end the closing; it ends at frame 1.
+    if (v.doorTicks < 1) v.doorTicks = 1;
+    // The closing ends in this tick even when its frame cannot be shown.
+    if (v.doorTicks < kOpenTicks) g.attempt([&] { showFrame(g, v.doorTicks); });
+    if (v.doorTicks == 1) endClosing(g);
+  }
+}
 
 }  // namespace kz
