@@ -31,12 +31,12 @@ struct DoorRun {
   const char* model;  // caption of labVuz
   const char* stem;
   std::int32_t mission;
-  bool startOpen;            // the doors stand open; otherwise closed with doorTicks below
-  std::int32_t doorTicks;    // 0 before the first opening after start, 1 after a closing
-  const char* script;        // '+' enables btnDvere, a letter is a key, a number runs that many door ticks
-  const char* frames;        // Dvere1 after each tick
-  std::int32_t endState;     // doorState at the end …
-  int endStateFrom;          // … held from this tick on
+  bool startOpen;          // the doors stand open; otherwise closed with doorTicks below
+  std::int32_t doorTicks;  // 0 before the first opening after start, 1 after a closing
+  const char* script;      // '+' enables btnDvere, a letter is a key, a number runs that many door ticks
+  const char* frames;      // Dvere1 after each tick
+  std::int32_t endState;   // doorState at the end …
+  int endStateFrom;        // … held from this tick on
   int closings;
   Sounds sounds;
 };
@@ -45,24 +45,104 @@ const Sounds kOpenSound = {"Zvuky//KarosaOpen.wav"};
 const std::string kClose = "Zvuky//KarosaClose.wav";
 
 const DoorRun kDoorRuns[] = {
-    {"first opening after start", "Irisbus Citelis", kRenaultStem, 9, false, 0, "d14",
-     "2 3 4 5 6 7 8 9 10 11 12 13 O O", 2, 14, 0, {}},
-    {"later opening", "Karosa B951", kKarosaStem, 6, false, 1, "d13",  //
-     "3 4 5 6 7 8 9 10 11 12 13 O O", 2, 13, 0, {}},
-    {"opening then closing", "Kar. Renault", kRenaultStem, 4, false, 1, "d13 +d13",
-     "3 4 5 6 7 8 9 10 11 12 13 O O 13 12 11 10 9 8 7 6 5 4 3 2 1", 0, 26, 1, {}},
-    {"close request during opening", "Karosa B732", kKarosaStem, 2, false, 1, "d5 +d5",  //
-     "3 4 5 6 7 5 4 3 2 1", 0, 10, 1, {kOpenSound[0], kClose}},
-    {"close request during closing", "Karosa B731", kKarosaStem, 7, true, 14, "+d4 d9",
-     "13 12 11 10 9 8 7 6 5 4 3 2 1", 0, 13, 1, {kClose, kClose}},
-    {"key held while opening", "Karosa B732", kKarosaStem, 3, false, 1, "d1 d1 d11",
-     "3 4 5 6 7 8 9 10 11 12 13 O O", 2, 13, 0, kOpenSound},
-    {"close request before the opening's first step", "Irisbus Citelis", kRenaultStem, 9, false, 1, "d +d3",  //
-     "1 1 1", 0, 1, 1, {}},
-    {"alarm on open doors, then closing", "Karosa B731", kKarosaStem, 1, true, 14, "a1 +d13",
-     "A 13 12 11 10 9 8 7 6 5 4 3 2 1", 0, 14, 1, {"Zvuky//KarosaAlarm.wav", kClose}},
-    {"model outside the families", "Solaris Urbino", kRenaultStem, 5, false, 1, "d13 +d13",
-     "- - - - - - - - - - - - - - - - - - - - - - - - - -", 0, 26, 1, {}},
+    {"first opening after start",
+     "Irisbus Citelis",
+     kRenaultStem,
+     9,
+     false,
+     0,
+     "d14",
+     "2 3 4 5 6 7 8 9 10 11 12 13 O O",
+     2,
+     14,
+     0,
+     {}},
+    {"later opening",
+     "Karosa B951",
+     kKarosaStem,
+     6,
+     false,
+     1,
+     "d13",  //
+     "3 4 5 6 7 8 9 10 11 12 13 O O",
+     2,
+     13,
+     0,
+     {}},
+    {"opening then closing",
+     "Kar. Renault",
+     kRenaultStem,
+     4,
+     false,
+     1,
+     "d13 +d13",
+     "3 4 5 6 7 8 9 10 11 12 13 O O 13 12 11 10 9 8 7 6 5 4 3 2 1",
+     0,
+     26,
+     1,
+     {}},
+    {"close request during opening",
+     "Karosa B732",
+     kKarosaStem,
+     2,
+     false,
+     1,
+     "d5 +d5",  //
+     "3 4 5 6 7 5 4 3 2 1",
+     0,
+     10,
+     1,
+     {kOpenSound[0], kClose}},
+    {"close request during closing",
+     "Karosa B731",
+     kKarosaStem,
+     7,
+     true,
+     14,
+     "+d4 d9",
+     "13 12 11 10 9 8 7 6 5 4 3 2 1",
+     0,
+     13,
+     1,
+     {kClose, kClose}},
+    {"key held while opening", "Karosa B732", kKarosaStem, 3, false, 1, "d1 d1 d11", "3 4 5 6 7 8 9 10 11 12 13 O O", 2,
+     13, 0, kOpenSound},
+    {"close request before the opening's first step",
+     "Irisbus Citelis",
+     kRenaultStem,
+     9,
+     false,
+     1,
+     "d +d3",  //
+     "1 1 1",
+     0,
+     1,
+     1,
+     {}},
+    {"alarm on open doors, then closing",
+     "Karosa B731",
+     kKarosaStem,
+     1,
+     true,
+     14,
+     "a1 +d13",
+     "A 13 12 11 10 9 8 7 6 5 4 3 2 1",
+     0,
+     14,
+     1,
+     {"Zvuky//KarosaAlarm.wav", kClose}},
+    {"model outside the families",
+     "Solaris Urbino",
+     kRenaultStem,
+     5,
+     false,
+     1,
+     "d13 +d13",
+     "- - - - - - - - - - - - - - - - - - - - - - - - - -",
+     0,
+     26,
+     1,
+     {}},
 };
 
 TEST(Doors, FrameSequencesAndStates) {
