@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,30 +10,13 @@
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "toolkit/clock.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
 
 namespace kz {
 
 namespace {
-
-std::int64_t monotonicMs(const timespec& start) {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (t.tv_sec - start.tv_sec) * 1000 + (t.tv_nsec - start.tv_nsec) / 1000000;
-}
-
-void sleepUntilMs(const timespec& start, std::int64_t ms) {
-  timespec t = start;
-  t.tv_sec += ms / 1000;
-  t.tv_nsec += (ms % 1000) * 1000000;
-  if (t.tv_nsec >= 1000000000) {
-    t.tv_sec += 1;
-    t.tv_nsec -= 1000000000;
-  }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-  }
-}
 
 // Shows the 800 x 600 frame in the window, scaled with its aspect kept and
 // black bars around it.
@@ -98,6 +80,10 @@ class Presenter {
 
 }  // namespace
 
+namespace {
+int runLoop(SDL_Window* window, int refresh);
+}
+
 int runSdlGame() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -115,14 +101,31 @@ int runSdlGame() {
     SDL_Quit();
     return 1;
   }
-  bool fullscreen = true;
   int refresh = 60;
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
     refresh = mode.refresh_rate;
 
-  int result = 0;
-  {
+  int result = 1;
+  try {
+    result = runLoop(window, refresh);
+  } catch (const std::exception& e) {
+    // Nothing should get here; if it does, say so and end.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", e.what(), window);
+  } catch (...) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", "", window);
+  }
+
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return result;
+}
+
+namespace {
+
+int runLoop(SDL_Window* window, int refresh) {
+  bool fullscreen = true;
+
     AssetStore assets;
     registerBuiltins(assets);
     SdlSound sound(assets);
@@ -135,8 +138,7 @@ int runSdlGame() {
     Frame frame;
     Presenter presenter(window);
 
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
+    MonotonicClock clock;
     game.dispatch(FormCreate);
 
     std::int64_t nextFrame = 0;
@@ -179,7 +181,7 @@ int runSdlGame() {
         }
       }
       if (game.closed()) break;
-      std::int64_t now = monotonicMs(start);
+      std::int64_t now = clock.nowMs();
       game.advance(now, true);
       if (game.closed()) break;
 
@@ -195,17 +197,14 @@ int runSdlGame() {
       if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > monotonicMs(start) && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      } else if (wake > clock.nowMs() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
         // Sleep to the absolute deadline: drift-free and without spinning.
         SDL_PumpEvents();
-        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) sleepUntilMs(start, wake);
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) clock.sleepUntilMs(wake);
       }
     }
-    result = 0;
-  }
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return result;
+  return 0;
 }
 
+}  // namespace
 }  // namespace kz
