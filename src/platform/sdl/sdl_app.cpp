@@ -18,6 +18,30 @@ namespace kz {
 
 namespace {
 
+#ifdef KZ_FRAME_STATS
+// Frame pacing, for the measuring build only: a frame is late when it comes
+// more than two refresh periods after the one before while the scene kept
+// changing.
+struct FrameStats {
+  std::int64_t last = -1, frames = 0, late = 0, worst = 0;
+  void presented(std::int64_t now, std::int64_t period) {
+    if (last >= 0) {
+      std::int64_t gap = now - last;
+      if (gap <= 10 * period) {  // longer gaps are pauses with nothing to show
+        worst = std::max(worst, gap);
+        late += gap > 2 * period;
+      }
+    }
+    last = now;
+    ++frames;
+  }
+  ~FrameStats() {
+    std::fprintf(stderr, "frames %lld late %lld worst gap %lld ms\n", static_cast<long long>(frames),
+                 static_cast<long long>(late), static_cast<long long>(worst));
+  }
+};
+#endif
+
 // Shows the 800 x 600 frame in the window, scaled with its aspect kept and
 // black bars around it.
 class Presenter {
@@ -142,6 +166,9 @@ int runLoop(SDL_Window* window, int refresh) {
     game.dispatch(FormCreate);
 
     std::int64_t nextFrame = 0;
+#ifdef KZ_FRAME_STATS
+    FrameStats stats;
+#endif
     const std::int64_t framePeriod = std::max(1, 1000 / refresh);
     bool exposed = true;
     while (!game.closed()) {
@@ -190,6 +217,9 @@ int runLoop(SDL_Window* window, int refresh) {
         compositor.compose(game.scene, frame);
         game.scene.clearDirty();
         presenter.present(frame);
+#ifdef KZ_FRAME_STATS
+        stats.presented(now, framePeriod);
+#endif
         exposed = false;
         nextFrame = now + framePeriod;
       }
