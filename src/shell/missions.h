@@ -10,15 +10,15 @@ namespace kz {
 enum class BusModel : std::uint8_t { KarosaB731, KarosaB732, KarRenault, KarosaB951, IrisbusCitelis };
 
 struct Mission {
-  int number;                   // missionNumber, 1 to 9
-  const char* line;             // caption of labLinka
-  BusModel model;               // its name goes into labVuz
-  const char* startHours;       // labHodiny, labMinuty, labSekundy
+  int number;              // missionNumber, 1 to 9
+  const char* line;        // caption of labLinka
+  BusModel model;          // its name goes into labVuz
+  const char* startHours;  // labHodiny, labMinuty, labSekundy
   const char* startMinutes;
   const char* startSeconds;
-  const char* plannedHours;     // labHodinyPlan, labMinutyPlan
+  const char* plannedHours;  // labHodinyPlan, labMinutyPlan
   const char* plannedMinutes;
-  int terminusStopIndex;        // stopIndex after the door closing that ends the shift
+  int terminusStopIndex;  // stopIndex after the door closing that ends the shift
 };
 
 // clang-format off

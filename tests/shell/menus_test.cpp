@@ -51,12 +51,11 @@ TEST_F(ShellTest, OtherSaveTextLeavesTheButtonsAsTheyWere) {
 }
 
 TEST_F(ShellTest, EachMissionShowsItsPictureTextAndBus) {
-  const char* const stems[] = {
-      "Textures/Vozy/KarosaB731/KarosaB731a",   "Textures/Vozy/KarosaB732/KarosaB732a",
-      "Textures/Vozy/KarosaB732/KarosaB732a",   "Textures/Vozy/Renault/KarosaRenaulta",
-      "Textures/Vozy/Renault/KarosaRenaulta",   "Textures/Vozy/KarosaB951E/KarosaB951Ea",
-      "Textures/Vozy/KarosaB731/KarosaB731a",   "Textures/Vozy/KarosaB951E/KarosaB951Ea",
-      "Textures/Vozy/Citelis/Citelisa"};
+  const char* const stems[] = {"Textures/Vozy/KarosaB731/KarosaB731a", "Textures/Vozy/KarosaB732/KarosaB732a",
+                               "Textures/Vozy/KarosaB732/KarosaB732a", "Textures/Vozy/Renault/KarosaRenaulta",
+                               "Textures/Vozy/Renault/KarosaRenaulta", "Textures/Vozy/KarosaB951E/KarosaB951Ea",
+                               "Textures/Vozy/KarosaB731/KarosaB731a", "Textures/Vozy/KarosaB951E/KarosaB951Ea",
+                               "Textures/Vozy/Citelis/Citelisa"};
   start("9\r\n");
   click(c().Label2);
   for (int n = 9; n >= 1; --n) {
@@ -108,16 +107,20 @@ TEST_F(ShellTest, HighlightFollowsTheLastItemTouched) {
     Control* item;  // moved over; null: moved onto the backdrop
     std::uint32_t play, exit, credits;
   };
+  // clang-format off
   const Step steps[] = {
-      {c().Label2, kBlue, kBlack, kBlack},
-      {nullptr, kBlue, kBlack, kBlack},  // leaving "Play" leaves it blue
+      {c().Label2, kBlue,  kBlack, kBlack},
+      {nullptr,    kBlue,  kBlack, kBlack},  // leaving "Play" leaves it blue
       {c().Label6, kBlack, kBlack, kBlue},
-      {c().Label4, kBlack, kBlue, kBlack},
-      {nullptr, kBlack, kBlue, kBlack},
+      {c().Label4, kBlack, kBlue,  kBlack},
+      {nullptr,    kBlack, kBlue,  kBlack},
   };
+  // clang-format on
   for (const Step& s : steps) {
-    if (s.item) session->moveToControl(*s.item);
-    else game().mouseMove(600, 100);
+    if (s.item)
+      session->moveToControl(*s.item);
+    else
+      game().mouseMove(600, 100);
     EXPECT_EQ(c().Label2->font().color, s.play);
     EXPECT_EQ(c().Label4->font().color, s.exit);
     EXPECT_EQ(c().Label6->font().color, s.credits);

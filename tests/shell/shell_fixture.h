@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -15,8 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "app/session.h"
 
@@ -89,8 +88,10 @@ inline void mirrorData(const fs::path& dir) {
   const fs::path source = fs::absolute(KZ_DATA_DIR);
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(source)) {
     const fs::path target = dir / fs::relative(e.path(), source);
-    if (e.is_directory()) fs::create_directories(target);
-    else fs::create_symlink(e.path(), target);
+    if (e.is_directory())
+      fs::create_directories(target);
+    else
+      fs::create_symlink(e.path(), target);
   }
   AssetStore generated(KZ_DATA_DIR);
   for (int n = 1; n <= 9; ++n) {
