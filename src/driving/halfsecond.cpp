@@ -1,6 +1,7 @@
 // The half-second tick: occupancy gauge, coasting, pedestrians, shift clock,
 // traffic lights and the red-light stop, in that order.
 #include <algorithm>
+#include <limits>
 
 #include "driving/pedestrians.h"
 #include "shell/game.h"
@@ -33,7 +34,10 @@ void setGauge(Game& g) {
   g.v.passengerCount = Game::readNumber(*g.c.labPasazeru);
   // Kept from the original design: the quotient is rounded to a 64-bit
   // significand before the product, so 21 and 42 passengers show 29 and 59.
+  static_assert(std::numeric_limits<long double>::digits == 64, "the gauge needs x87 extended precision");
   constexpr long double kPerPassenger = 100.0L / 70.0L;
+  // Clamped before the truncation so no caption can overflow it; the gauge
+  // holds 0 to 100 anyway.
   const long double product = std::clamp(kPerPassenger * g.v.passengerCount, 0.0L, 100.0L);
   Control& gauge = *g.c.CGauge1;
   gauge.setValue(static_cast<int>(product));

@@ -15,8 +15,8 @@ enum class Walks : std::uint8_t { Left, Right, Stands };
 struct Pedestrian {
   Control* Controls::*control;
   Walks walks;
-  int reentryBound;         // comes back once its left edge is below this
-  int reentryOffset;        // ... at pedestrianRespawnX + this
+  int reentryBound;           // comes back once its left edge is below this
+  int reentryOffset;          // ... at pedestrianRespawnX + this
   const char* firstPicture;   // loaded when walkFrame becomes 0
   const char* secondPicture;  // loaded when walkFrame becomes 1
 };

@@ -11,7 +11,7 @@ enum Car { Auto1, Auto2, Auto3, Auto4, Auto5 };
 
 struct Vehicle {
   Control* Controls::*control;
-  int reentryBound;  // comes back once its left edge is below this
+  int reentryBound;              // comes back once its left edge is below this
   Control* Controls::*previous;  // ... 400 to 699 pixels behind this one
   std::int32_t Vars::*kind;      // what its next re-entry shows
   std::int32_t kinds;            // the next kind is random(kinds)
