@@ -105,6 +105,33 @@ TEST_F(RouteTest, SignsAndJunctionsFireInsideTheirWindowOnly) {
   }
 }
 
+// A new mission leaves the junction and the sign off to the left without
+// touching their phases: the first event starts them there, the drive tick
+// ends them at once, and the next route tick starts them from their park
+// places, still inside the window.
+TEST_F(RouteTest, SceneryLeftOffToTheLeftStartsAgainFromItsParkPlace) {
+  Controls& c = g.c;
+  c.Krizovatka->setLeft(-300);
+  c.Semafor1->setLeft(-100);
+  c.Semafor2->setLeft(-100);
+  c.imgZnacka->setLeft(-100);
+  g.v.throttle = 200;
+  setDistance(54005);  // a sign and a junction share this window
+  routeTick();
+  EXPECT_EQ(g.v.crossingPhase, 1);
+  EXPECT_EQ(g.v.signPhase, 1);
+  driveTick();
+  EXPECT_EQ(g.v.crossingPhase, 0);
+  EXPECT_EQ(g.v.signPhase, 0);
+  routeTick();
+  EXPECT_EQ(g.v.crossingPhase, 1);
+  EXPECT_EQ(g.v.signPhase, 1);
+  EXPECT_EQ(c.Krizovatka->left(), 900);
+  EXPECT_EQ(c.Semafor1->left(), 884);
+  EXPECT_EQ(c.Semafor2->left(), 1116);
+  EXPECT_EQ(c.imgZnacka->left(), 900);
+}
+
 TEST_F(RouteTest, StopFiresAtItsExactDistance) {
   struct Row {
     int d;
