@@ -37,7 +37,10 @@ void BM_WholeLineInVirtualTime(benchmark::State& state) {
     Session s(benchSessionOptions());
     Game& g = s.game();
     g.c.MainMenu->hide();
-    g.t.tZpomalovani->disable();  // no coasting, no red lights: the bus only drives
+    // No coasting, no red lights, no over-speed stop: the bus only drives.
+    g.t.tZpomalovani->disable();
+    g.t.tKontrola1->disable();
+    g.t.tVystraha->disable();
     g.t.tAuta->enable();
     s.wait(1);
     for (int i = 0; i < 200; ++i) g.key('p');
