@@ -185,8 +185,7 @@ void decodeRows(const Layout& l, std::span<const std::uint8_t> file, Image& img)
         break;
       case 32:
         if (standard32) {  // the usual layout: one mask per byte, blue lowest
-          for (std::size_t x = 0; x < w; ++x)
-            dst[x] = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+          for (std::size_t x = 0; x < w; ++x) dst[x] = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
           break;
         }
         for (std::size_t x = 0; x < w; ++x) {
