@@ -1,8 +1,26 @@
+// The shift evaluation: its button unlocks the next mission.
+#include <string>
+
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/savefile.h"
 
 namespace kz {
 
-void BitBtn13Click(Game&) {}
+void BitBtn13Click(Game& g) {
+  // Mended: a damaged save text counts as level 0 instead of stopping the
+  // button before it frees the throttle, which left the player stuck.
+  g.v.unlockedLevel = tryParseInteger(g.c.editSave->caption()).value_or(0);
+  if (g.v.unlockedLevel < 9) ++g.v.unlockedLevel;
+  g.c.editSave->setCaption(std::to_string(g.v.unlockedLevel));
+  g.t.tJedem->disable();
+  g.c.btnPlyn->setEnabled(true);
+  g.c.Vyhodnoceni->hide();
+  g.c.MainMenu->show();
+  g.play("Zvuky//Tlacitko.wav");
+  // Mended: the new level is written at once, not only when the window
+  // closes, so a crash or a killed process cannot lose it.
+  saveGame(g);
+}
 
 }  // namespace kz

@@ -71,7 +71,7 @@ void Game::loadPicture(Control& pic, std::string_view path) { pic.setPicture(ass
 
 void Game::play(std::string_view path) { sound.play(std::string(path)); }
 
-std::int32_t parseInteger(std::string_view text) {
+std::optional<std::int32_t> tryParseInteger(std::string_view text) {
   std::string_view s = text;
   // Leading blanks are allowed, as the runtime's own conversion allows them.
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -80,22 +80,20 @@ std::int32_t parseInteger(std::string_view text) {
     neg = s.front() == '-';
     s.remove_prefix(1);
   }
+  if (s.empty()) return std::nullopt;
   std::int64_t value = 0;
-  bool ok = !s.empty();
   for (char ch : s) {
-    if (ch < '0' || ch > '9') {
-      ok = false;
-      break;
-    }
+    if (ch < '0' || ch > '9') return std::nullopt;
     value = value * 10 + (ch - '0');
-    if (value > 2147483648LL) {
-      ok = false;
-      break;
-    }
+    if (value > 2147483648LL) return std::nullopt;
   }
-  if (ok && !neg && value > 2147483647LL) ok = false;
-  if (!ok) throw GameError("'" + std::string(text) + "' is not a valid integer value");
+  if (!neg && value > 2147483647LL) return std::nullopt;
   return static_cast<std::int32_t>(neg ? -value : value);
+}
+
+std::int32_t parseInteger(std::string_view text) {
+  if (auto value = tryParseInteger(text)) return *value;
+  throw GameError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 std::int32_t Game::readNumber(const Control& label) { return parseInteger(label.caption()); }

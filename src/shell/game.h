@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,5 +104,7 @@ class Game {
 // Parses a whole decimal integer the way the captions and the save text are
 // read; raises "'TEXT' is not a valid integer value".
 std::int32_t parseInteger(std::string_view text);
+// The same reading without the error: nothing when the text is no integer.
+std::optional<std::int32_t> tryParseInteger(std::string_view text);
 
 }  // namespace kz

@@ -81,14 +81,45 @@ void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& fon
 void Compositor::compose(const Scene& scene, Frame& frame) {
   const Control& w = scene.window();
   Rect clip{0, 0, std::min(frame.width, w.width()), std::min(frame.height, w.height())};
-  std::fill(frame.pixels.begin(), frame.pixels.end(), kOpaque);
-  fillRect(frame, clip, clip, w.color());
-  paintChildren(w, 0, 0, clip, frame);
+  if (clip.x1 < frame.width || clip.y1 < frame.height) std::fill(frame.pixels.begin(), frame.pixels.end(), kOpaque);
+  paintChildren(w, 0, 0, clip, frame, w.color());
 }
 
-void Compositor::paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f) {
-  for (const Control* c : Scene::paintOrder(parent))
+// The index of the topmost visible panel that covers all of `clip`, or -1.
+// Nothing beneath it can show (the main menu hides the driving scene).
+static int coveringPanel(const std::vector<Control*>& order, int ox, int oy, Rect clip) {
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const Control* c = order[i];
+    if (c->kind() != Kind::Panel || !c->visible()) continue;
+    const int x = ox + c->left(), y = oy + c->top();
+    if (x <= clip.x0 && y <= clip.y0 && x + c->width() >= clip.x1 && y + c->height() >= clip.y1)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Compositor::paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill) {
+  const auto order = Scene::paintOrder(parent);
+  const int cover = coveringPanel(order, ox, oy, clip);
+  if (cover < 0) paintFace(parent, ox, oy, clip, f, fill);
+  for (std::size_t i = cover < 0 ? 0 : static_cast<std::size_t>(cover); i < order.size(); ++i) {
+    const Control* c = order[i];
     if (c->visible()) paint(*c, ox + c->left(), oy + c->top(), clip, f);
+  }
+}
+
+// What a window or panel draws under its children: its colour, a panel's
+// bevel and centred caption.
+void Compositor::paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill) {
+  fillRect(f, clip, clip, fill);
+  if (c.kind() != Kind::Panel) return;
+  const Rect r{x, y, x + c.width(), y + c.height()};
+  if (c.bevel()) bevel(f, clip, r, true);
+  if (!c.caption().empty()) {
+    const TextMask& m = fonts_.render(c.font(), c.caption());
+    drawText(f, clip, x + (c.width() - m.width) / 2, y + (c.height() - m.height) / 2, c.font(), c.caption(), false,
+             c.font().color);
+  }
 }
 
 void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
@@ -127,17 +158,9 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
       fillRect(f, inner, {body.x0, body.y0, body.x0 + bar, body.y1}, c.foreColor());
       break;
     }
-    case Kind::Panel: {
-      fillRect(f, inner, r, c.color());
-      if (c.bevel()) bevel(f, inner, r, true);
-      if (!c.caption().empty()) {
-        const TextMask& m = fonts_.render(c.font(), c.caption());
-        drawText(f, inner, x + (c.width() - m.width) / 2, y + (c.height() - m.height) / 2, c.font(), c.caption(), false,
-                 c.font().color);
-      }
-      paintChildren(c, x, y, inner, f);
+    case Kind::Panel:
+      paintChildren(c, x, y, inner, f, c.color());
       break;
-    }
     case Kind::BitBtn:
     case Kind::Button: {
       fillRect(f, inner, r, kFace);

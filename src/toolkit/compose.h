@@ -28,7 +28,8 @@ class Compositor {
 
  private:
   void paint(const Control& c, int ox, int oy, Rect clip, Frame& f);
-  void paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f);
+  void paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill);
+  void paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill);
   void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text, bool mnemonic,
                 std::uint32_t color);
   FontSystem& fonts_;

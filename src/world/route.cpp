@@ -1,8 +1,216 @@
+// The route tick: turns the distance driven into signs, junctions, stops,
+// landscape, road surface and the end of the line. It runs every millisecond,
+// so a tick on which no condition holds stays a few hundred integer
+// comparisons: every path is a constant and nothing is allocated.
+#include <array>
+#include <string>
+
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "world/route_tables.h"
 
 namespace kz {
 
-void tKrajinaTimer(Game&) {}
+namespace {
+
+using namespace route;
+
+// Scenery waits at these x positions, off-screen to the right, while parked.
+constexpr int kParkX = 900;
+constexpr int kParkSemafor1 = 884;
+constexpr int kParkSemafor2 = 1116;
+constexpr int kParkOznaceni2 = 820;
+// Landscape tiles out of play lie far off to the left.
+constexpr int kOutOfPlayX = -1500;
+
+// "Zastavka/People" + n + ".bmp" for every waiting count the line can draw.
+constexpr int kPeoplePictures = 40;
+struct PeoplePath {
+  char text[24] = {};
+  std::size_t size = 0;
+};
+constexpr std::array<PeoplePath, kPeoplePictures> makePeoplePaths() {
+  std::array<PeoplePath, kPeoplePictures> out{};
+  constexpr std::string_view stem = "Zastavka/People", suffix = ".bmp";
+  for (int n = 0; n < kPeoplePictures; ++n) {
+    PeoplePath& p = out[static_cast<std::size_t>(n)];
+    for (char ch : stem) p.text[p.size++] = ch;
+    if (n >= 10) p.text[p.size++] = static_cast<char>('0' + n / 10);
+    p.text[p.size++] = static_cast<char>('0' + n % 10);
+    for (char ch : suffix) p.text[p.size++] = ch;
+  }
+  return out;
+}
+constexpr auto kPeoplePaths = makePeoplePaths();
+
+void loadPeople(Game& g, std::int32_t count) {
+  if (count >= 0 && count < kPeoplePictures) {
+    const PeoplePath& p = kPeoplePaths[static_cast<std::size_t>(count)];
+    g.loadPicture(*g.c.imgPeople, std::string_view(p.text, p.size));
+  } else {
+    g.loadPicture(*g.c.imgPeople, "Zastavka/People" + std::to_string(count) + ".bmp");
+  }
+}
+
+std::int32_t draw(Game& g, Draw d) { return g.rng(d.range) + d.base; }
+
+void recycleRoad(Controls& c) {
+  if (c.Silnice1->left() < -900) c.Silnice1->setLeft(c.Silnice2->left() + 900);
+  if (c.Silnice2->left() < -900) c.Silnice2->setLeft(c.Silnice1->left() + 900);
+}
+
+void signs(Game& g) {
+  Vars& v = g.v;
+  if (v.signPhase == 0) {
+    v.signPhase = -1;
+    g.c.imgZnacka->setLeft(kParkX);
+  }
+  for (const SignRow& row : kSigns) {
+    if (row.d < v.distance && v.distance < row.d + 50) {
+      v.signPhase = 1;
+      g.loadPicture(*g.c.imgZnacka, row.picture);
+      v.speedLimit = row.limit;
+    }
+  }
+}
+
+void junctions(Game& g) {
+  Vars& v = g.v;
+  if (v.crossingPhase == 0) {
+    v.crossingPhase = -1;
+    g.c.Semafor1->setLeft(kParkSemafor1);
+    g.c.Semafor2->setLeft(kParkSemafor2);
+    g.c.Krizovatka->setLeft(kParkX);
+  }
+  for (const JunctionRow& row : kJunctions) {
+    if (row.d < v.distance && v.distance < row.d + 50) {
+      v.crossingPhase = 1;
+      g.loadPicture(*g.c.Krizovatka, kJunctionPicture);
+      if (!row.horn.empty()) g.play(row.horn);
+    }
+  }
+}
+
+void stops(Game& g) {
+  Vars& v = g.v;
+  Controls& c = g.c;
+  if (v.stopPhase == 0) {
+    v.stopPhase = -1;
+    c.labNazev->setLeft(kParkX);
+    c.Zastavka1->setLeft(kParkX);
+    c.Zastavka2->setLeft(kParkX);
+    c.Oznaceni1->setLeft(kParkX);
+    c.Oznaceni2->setLeft(kParkOznaceni2);
+    c.imgPeople->setLeft(kParkX);
+  }
+  for (const StopRow& row : kStops) {
+    if (v.distance != row.d) continue;
+    const StopStyle& s = kStopStyles[row.style];
+    c.btnDvere->setEnabled(true);
+    v.stopPhase = s.phase;
+    v.waitingCount = draw(g, row.waiting);
+    g.loadPicture(*c.Zastavka1, s.front);
+    g.loadPicture(*c.Zastavka2, s.back);
+    c.labNazev->setCaption(row.name);
+    Game::writeNumber(*c.labCekajicich, v.waitingCount);
+    loadPeople(g, v.waitingCount);
+    c.labCekajicich->show();
+    if (row.pedestrian.range > 0) v.pedestrianRespawnX = draw(g, row.pedestrian);
+  }
+  if (v.distance == kTerminus.d) {
+    // The terminus draws no waiting count and leaves labCekajicich alone.
+    const StopStyle& s = kStopStyles[kTerminus.style];
+    c.btnDvere->setEnabled(true);
+    v.stopPhase = s.phase;
+    g.loadPicture(*c.Zastavka1, s.front);
+    g.loadPicture(*c.Zastavka2, s.back);
+    c.labNazev->setCaption(kTerminus.name);
+    g.loadPicture(*c.imgPeople, kTerminus.people);
+  }
+}
+
+void startLine(Game& g) {
+  Controls& c = g.c;
+  g.v.routeStage = 3;
+  c.Krajina1->setWidth(464);
+  c.Krajina2->setWidth(1300);
+  g.loadPicture(*c.Krajina1, "Maps/Map1.bmp");
+  g.loadPicture(*c.Krajina2, "Maps/Les1.bmp");
+  c.Krajina1->setLeft(0);
+  c.Krajina2->setLeft(414);
+  for (Control* tile : {c.Krajina3, c.Krajina4, c.Krajina5, c.Krajina6}) tile->setLeft(kOutOfPlayX);
+  c.Silnice1->setLeft(0);
+  c.Silnice2->setLeft(900);
+  g.loadPicture(*c.Silnice1, "Silnice/Silnice2.bmp");
+  g.loadPicture(*c.Silnice2, "Silnice/Silnice2.bmp");
+}
+
+bool edgeCaught(const Control& tile) {
+  int edge = tile.left() + tile.width();
+  return 900 < edge && edge < 950;
+}
+
+void endOfLine(Game& g) {
+  g.v.routeStage = 1;
+  g.v.distance = 0;
+  g.c.labVzdalenost->setCaption("0");
+  g.v.stopPhase = 0;
+  g.t.tJedem->disable();
+}
+
+// Places the next landscape tile when the one before it has scrolled far
+// enough; the last stage ends the line instead.
+void landscape(Game& g, std::int32_t width) {
+  Controls& c = g.c;
+  for (const LandscapeRow& row : kLandscape) {
+    if (g.v.routeStage != row.stage || !edgeCaught(*(c.*row.watched))) continue;
+    Control& tile = *(c.*row.placed);
+    g.v.routeStage = row.stage + 1;
+    tile.setLeft(row.x);
+    tile.setWidth(width);
+    g.loadPicture(tile, row.picture);
+    if (!row.sound.empty()) g.play(row.sound);
+  }
+  if (g.v.routeStage == kLastStage && edgeCaught(*(c.*kLastStageWatched))) endOfLine(g);
+}
+
+// A road tile waiting off-screen takes the picture of the range the distance
+// lies in. Kept from the original design: the extras repeat on every tick
+// while the tile waits, so the road-works sound restarts each millisecond.
+void roadSurface(Game& g) {
+  Controls& c = g.c;
+  const std::int32_t d = g.v.distance;
+  for (const RoadRow& row : kRoad) {
+    if (!(row.lower < d && d < row.upper)) continue;
+    if (c.Silnice1->left() > 800) {
+      g.loadPicture(*c.Silnice1, row.picture);
+      if (row.extra == RoadExtra::Train) g.t.tVlak->enable();
+      if (row.extra == RoadExtra::RoadWorks) g.play(kRoadWorksSound);
+    }
+    // The train starts only through Silnice1.
+    if (c.Silnice2->left() > 800) {
+      g.loadPicture(*c.Silnice2, row.picture);
+      if (row.extra == RoadExtra::RoadWorks) g.play(kRoadWorksSound);
+    }
+  }
+}
+
+}  // namespace
+
+// One route tick, in the order the game has always applied it.
+void tKrajinaTimer(Game& g) {
+  Vars& v = g.v;
+  v.distance = Game::readNumber(*g.c.labVzdalenost);
+  recycleRoad(g.c);
+  // The width of the tile the landscape step may place on this tick.
+  std::int32_t width = 0;
+  if (v.routeStage >= 3 && v.routeStage < kLastStage) width = kLandscape[v.routeStage - 3].width;
+  signs(g);
+  junctions(g);
+  stops(g);
+  if (v.distance == 0 && v.routeStage == 1) startLine(g);
+  landscape(g, width);
+  roadSurface(g);
+}
 
 }  // namespace kz

@@ -1,10 +1,11 @@
 // Bitmaps written byte by byte in each layout Windows produces, decoded and
 // compared with the picture they were drawn from; then damaged ones.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "toolkit/codec.h"
 
@@ -18,19 +19,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Colours by letter, so that the expected pictures read as pictures.
 std::uint32_t colour(char c) {
-  switch (c) {
-    case 'K': return 0xFF000000;
-    case 'W': return 0xFFFFFFFF;
-    case 'R': return 0xFFFF0000;
-    case 'G': return 0xFF00FF00;
-    case 'B': return 0xFF0000FF;
-    case 'Y': return 0xFFFFFF00;
-    case 'M': return 0xFFFF00FF;
-    case 'C': return 0xFF00FFFF;
-    case 'g': return 0xFF848484;  // 16 of 31 in every channel
-    case 'h': return 0xFF848284;  // 16 of 31, 32 of 63, 16 of 31
-    default: ADD_FAILURE() << "no colour " << c; return 0;
-  }
+  // g: 16 of 31 in every channel; h: 16 of 31, 32 of 63, 16 of 31.
+  static const std::map<char, std::uint32_t> table = {
+      {'K', 0xFF000000}, {'W', 0xFFFFFFFF}, {'R', 0xFFFF0000}, {'G', 0xFF00FF00}, {'B', 0xFF0000FF},
+      {'Y', 0xFFFFFF00}, {'M', 0xFFFF00FF}, {'C', 0xFF00FFFF}, {'g', 0xFF848484}, {'h', 0xFF848284},
+  };
+  const auto it = table.find(c);
+  if (it == table.end()) ADD_FAILURE() << "no colour " << c;
+  return it == table.end() ? 0 : it->second;
 }
 
 // The palette entry of a colour letter, as RGBQUAD or RGBTRIPLE stores it (B, G, R).
@@ -105,8 +101,7 @@ void expectPicture(const Image& img, const std::vector<std::string>& rows) {
   ASSERT_EQ(img.width, static_cast<int>(rows[0].size()));
   ASSERT_EQ(img.pixels.size(), rows.size() * rows[0].size());
   for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x)
-      EXPECT_EQ(img.at(x, y), colour(rows[y][x])) << "at " << x << "," << y;
+    for (int x = 0; x < img.width; ++x) EXPECT_EQ(img.at(x, y), colour(rows[y][x])) << "at " << x << "," << y;
 }
 
 struct Layout {
@@ -148,36 +143,54 @@ const std::vector<Layout>& layouts() {
       {"24 bpp bottom-up, padded rows",
        {.width = 3, .height = 2, .rows = {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {255, 255, 255, 0, 0, 0, 0, 255, 255}}},
        {"WKY", "RGB"}},
-      {"24 bpp top-down",
-       {.width = 1, .height = -2, .rows = {{0, 0, 255}, {255, 0, 0}}},
-       {"R", "B"}},
+      {"24 bpp top-down", {.width = 1, .height = -2, .rows = {{0, 0, 255}, {255, 0, 0}}}, {"R", "B"}},
       {"16 bpp default 5-5-5",
        {.width = 3, .height = 1, .bpp = 16, .rows = {words({0x7C00, 0x4210, 0x001F})}},
        {"RgB"}},
       {"16 bpp bit fields 5-6-5",
-       {.width = 4, .height = 1, .bpp = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
+       {.width = 4,
+        .height = 1,
+        .bpp = 16,
+        .compression = 3,
+        .masks = {0xF800, 0x07E0, 0x001F},
         .rows = {words({0xF800, 0x07E0, 0x8410, 0xFFFF})}},
        {"RGhW"}},
       {"16 bpp 5-6-5 in a V5 header",
-       {.headerSize = 124, .width = 2, .height = 1, .bpp = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
+       {.headerSize = 124,
+        .width = 2,
+        .height = 1,
+        .bpp = 16,
+        .compression = 3,
+        .masks = {0xF800, 0x07E0, 0x001F},
         .rows = {words({0x001F, 0xFFE0})}},
        {"BY"}},
       {"32 bpp plain, alpha byte ignored",
        {.width = 2, .height = 1, .bpp = 32, .rows = {{255, 0, 0, 0, 0, 255, 255, 77}}},
        {"BY"}},
       {"32 bpp bit fields in another order",
-       {.width = 2, .height = -2, .bpp = 32, .compression = 3, .masks = {0xFF000000, 0x00FF0000, 0x0000FF00},
+       {.width = 2,
+        .height = -2,
+        .bpp = 32,
+        .compression = 3,
+        .masks = {0xFF000000, 0x00FF0000, 0x0000FF00},
         .rows = {{0, 0, 0, 255, 0, 0, 255, 0}, {0, 255, 0, 0, 0, 255, 255, 255}}},
        {"RG", "BW"}},
-      {"24 bpp V4 header",
-       {.headerSize = 108, .width = 2, .height = 1, .rows = {{255, 0, 255, 0, 255, 255}}},
-       {"MY"}},
+      {"24 bpp V4 header", {.headerSize = 108, .width = 2, .height = 1, .rows = {{255, 0, 255, 0, 255, 255}}}, {"MY"}},
       {"8 bpp V5 header ignores its masks",
-       {.headerSize = 124, .width = 2, .height = 1, .bpp = 8, .palette = "GM", .masks = {0xF, 0xF0, 0xF00},
+       {.headerSize = 124,
+        .width = 2,
+        .height = 1,
+        .bpp = 8,
+        .palette = "GM",
+        .masks = {0xF, 0xF0, 0xF00},
         .rows = {{1, 0}}},
        {"MG"}},
       {"RLE8: runs, odd absolute run, delta, end of line, early end",
-       {.width = 5, .height = 4, .bpp = 8, .compression = 1, .palette = "KRGBW",
+       {.width = 5,
+        .height = 4,
+        .bpp = 8,
+        .compression = 1,
+        .palette = "KRGBW",
         .stream = {2, 1, 0, 3, 2, 3, 4, 0,  // bottom row: R R, then absolute G B W (padded)
                    0, 0,                    // end of line
                    0, 2, 2, 1,              // delta: 2 right, 1 up (row 1 stays colour 0)
@@ -186,15 +199,23 @@ const std::vector<Layout>& layouts() {
                    0, 1}},
        {"WWWWW", "KKBBK", "KKKKK", "RRGBW"}},
       {"RLE4: alternating run, odd absolute run, delta",
-       {.width = 5, .height = 2, .bpp = 4, .compression = 2, .palette = "KRGB",
-        .stream = {5, 0x12,                   // bottom: R G R G R
-                   0, 0,                      // end of line
-                   0, 2, 1, 0,                // delta: one right
-                   0, 3, 0x32, 0x10, 0, 0,    // absolute B G R (two bytes, already even)
+       {.width = 5,
+        .height = 2,
+        .bpp = 4,
+        .compression = 2,
+        .palette = "KRGB",
+        .stream = {5, 0x12,                 // bottom: R G R G R
+                   0, 0,                    // end of line
+                   0, 2, 1, 0,              // delta: one right
+                   0, 3, 0x32, 0x10, 0, 0,  // absolute B G R (two bytes, already even)
                    0, 1}},
        {"KBGRK", "RGRGR"}},
       {"RLE4: absolute run needing a pad byte",
-       {.width = 6, .height = 1, .bpp = 4, .compression = 2, .palette = "KRGB",
+       {.width = 6,
+        .height = 1,
+        .bpp = 4,
+        .compression = 2,
+        .palette = "KRGB",
         .stream = {0, 6, 0x12, 0x31, 0x23, 0,  // six literal indices in three bytes, then the pad
                    0, 1}},
        {"RGBRGB"}},
@@ -275,8 +296,8 @@ Bytes patched(const Bmp& b, std::size_t at, std::uint32_t v, int size = 4) {
 
 TEST(Bmp, RefusesDamagedFiles) {
   const Bmp p8{.width = 2, .height = 1, .bpp = 8, .palette = "KW", .rows = {{0, 1}}};
-  const Bmp p16{.width = 1, .height = 1, .bpp = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
-                .rows = {{0, 0}}};
+  const Bmp p16{
+      .width = 1, .height = 1, .bpp = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F}, .rows = {{0, 0}}};
   const std::vector<Damage> cases = {
       {"empty", {}},
       {"magic only", {'B', 'M'}},
@@ -354,7 +375,8 @@ TEST(Bmp, RefusesDamagedFiles) {
     expectInvalid(c.file);
   }
   // The files the damage was done to are themselves fine.
-  for (const Bmp& base : {plain24(1, 1), p8, p16, rle8({4, 1, 0, 0, 4, 0, 0, 1})}) EXPECT_NO_THROW(decodeBmp(build(base)));
+  for (const Bmp& base : {plain24(1, 1), p8, p16, rle8({4, 1, 0, 0, 4, 0, 0, 1})})
+    EXPECT_NO_THROW(decodeBmp(build(base)));
 }
 
 }  // namespace

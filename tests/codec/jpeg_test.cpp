@@ -1,6 +1,8 @@
 // JPEGs encoded here with libjpeg in each colour space, decoded back to near
 // their colours; then damaged ones, which must raise the game's error rather
 // than let libjpeg end the process.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <jpeglib.h>
-
 #include "toolkit/codec.h"
+
+// After <cstdio>: jpeglib.h uses size_t and FILE without declaring them.
+#include <jpeglib.h>
 
 namespace kz::codec {
 namespace {
@@ -220,7 +222,8 @@ TEST(Jpeg, RefusesDamagedFiles) {
       {"start and end markers only", {0xFF, 0xD8, 0xFF, 0xD9}},
       {"not a JPEG", {'B', 'M', 0, 0, 0, 0}},
       {"PNG signature", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
-      {"garbage after the start marker", [&] {
+      {"garbage after the start marker",
+       [&] {
          Bytes g = garbage;
          g[0] = 0xFF, g[1] = 0xD8;
          return g;

@@ -1,11 +1,11 @@
 // Screenshots written as PNG and read back by libpng, which checks the
 // signature, every chunk's CRC and the deflate stream on the way.
+#include <gtest/gtest.h>
+#include <png.h>
+
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <png.h>
 
 #include "toolkit/codec.h"
 

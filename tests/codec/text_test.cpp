@@ -1,12 +1,12 @@
 // Code page 1250 text: line splitting, the byte table checked against the C
 // library's own converter, and the way back to 1250.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <iconv.h>
 
 #include "toolkit/codec.h"
 
@@ -78,13 +78,13 @@ TEST(Text1250, EncodesUtf8WithQuestionMarksForTheRest) {
       {"Příliš žluťoučký kůň", "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2"},
       {"€ „ů“", "\x80 \x84\xF9\x93"},
       {"日本", "??"},
-      {"a😀b", "a?b"},             // outside the basic plane: one character, one mark
-      {"\xC3", "?"},              // cut short
-      {"\xC3(", "?("},            // continuation missing
-      {"\xC0\xAF", "??"},         // overlong
-      {"\xED\xA0\x80", "???"},    // a surrogate
+      {"a😀b", "a?b"},                // outside the basic plane: one character, one mark
+      {"\xC3", "?"},                 // cut short
+      {"\xC3(", "?("},               // continuation missing
+      {"\xC0\xAF", "??"},            // overlong
+      {"\xED\xA0\x80", "???"},       // a surrogate
       {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
-      {"\xEF\xBF\xBD", "?"},      // the replacement character itself
+      {"\xEF\xBF\xBD", "?"},         // the replacement character itself
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.utf8));

@@ -1,10 +1,10 @@
 // Wave files put together chunk by chunk: the good ones must parse to their
 // format and samples, the damaged ones must raise the game's error.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "toolkit/codec.h"
 
@@ -25,8 +25,7 @@ Bytes chunk(const char* id, const Bytes& body, bool pad = true) {
   return c;
 }
 
-Bytes fmt(std::uint32_t tag, std::uint32_t channels, std::uint32_t rate, std::uint32_t bits,
-          std::uint32_t align = 0) {
+Bytes fmt(std::uint32_t tag, std::uint32_t channels, std::uint32_t rate, std::uint32_t bits, std::uint32_t align = 0) {
   Bytes f;
   le(f, tag, 2);
   le(f, channels, 2);

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "toolkit/clock.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
 
@@ -18,23 +18,29 @@ namespace kz {
 
 namespace {
 
-std::int64_t monotonicMs(const timespec& start) {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (t.tv_sec - start.tv_sec) * 1000 + (t.tv_nsec - start.tv_nsec) / 1000000;
-}
-
-void sleepUntilMs(const timespec& start, std::int64_t ms) {
-  timespec t = start;
-  t.tv_sec += ms / 1000;
-  t.tv_nsec += (ms % 1000) * 1000000;
-  if (t.tv_nsec >= 1000000000) {
-    t.tv_sec += 1;
-    t.tv_nsec -= 1000000000;
+#ifdef KZ_FRAME_STATS
+// Frame pacing, for the measuring build only: a frame is late when it comes
+// more than two refresh periods after the one before while the scene kept
+// changing.
+struct FrameStats {
+  std::int64_t last = -1, frames = 0, late = 0, worst = 0;
+  void presented(std::int64_t now, std::int64_t period) {
+    if (last >= 0) {
+      std::int64_t gap = now - last;
+      if (gap <= 10 * period) {  // longer gaps are pauses with nothing to show
+        worst = std::max(worst, gap);
+        late += gap > 2 * period;
+      }
+    }
+    last = now;
+    ++frames;
   }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  ~FrameStats() {
+    std::fprintf(stderr, "frames %lld late %lld worst gap %lld ms\n", static_cast<long long>(frames),
+                 static_cast<long long>(late), static_cast<long long>(worst));
   }
-}
+};
+#endif
 
 // Shows the 800 x 600 frame in the window, scaled with its aspect kept and
 // black bars around it.
@@ -98,6 +104,10 @@ class Presenter {
 
 }  // namespace
 
+namespace {
+int runLoop(SDL_Window* window, int refresh);
+}
+
 int runSdlGame() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -115,14 +125,31 @@ int runSdlGame() {
     SDL_Quit();
     return 1;
   }
-  bool fullscreen = true;
   int refresh = 60;
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
     refresh = mode.refresh_rate;
 
-  int result = 0;
-  {
+  int result = 1;
+  try {
+    result = runLoop(window, refresh);
+  } catch (const std::exception& e) {
+    // Nothing should get here; if it does, say so and end.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", e.what(), window);
+  } catch (...) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", "", window);
+  }
+
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return result;
+}
+
+namespace {
+
+int runLoop(SDL_Window* window, int refresh) {
+  bool fullscreen = true;
+
     AssetStore assets;
     registerBuiltins(assets);
     SdlSound sound(assets);
@@ -135,11 +162,13 @@ int runSdlGame() {
     Frame frame;
     Presenter presenter(window);
 
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
+    MonotonicClock clock;
     game.dispatch(FormCreate);
 
     std::int64_t nextFrame = 0;
+#ifdef KZ_FRAME_STATS
+    FrameStats stats;
+#endif
     const std::int64_t framePeriod = std::max(1, 1000 / refresh);
     bool exposed = true;
     while (!game.closed()) {
@@ -179,7 +208,7 @@ int runSdlGame() {
         }
       }
       if (game.closed()) break;
-      std::int64_t now = monotonicMs(start);
+      std::int64_t now = clock.nowMs();
       game.advance(now, true);
       if (game.closed()) break;
 
@@ -188,6 +217,9 @@ int runSdlGame() {
         compositor.compose(game.scene, frame);
         game.scene.clearDirty();
         presenter.present(frame);
+#ifdef KZ_FRAME_STATS
+        stats.presented(now, framePeriod);
+#endif
         exposed = false;
         nextFrame = now + framePeriod;
       }
@@ -195,17 +227,14 @@ int runSdlGame() {
       if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > monotonicMs(start) && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      } else if (wake > clock.nowMs() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
         // Sleep to the absolute deadline: drift-free and without spinning.
         SDL_PumpEvents();
-        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) sleepUntilMs(start, wake);
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) clock.sleepUntilMs(wake);
       }
     }
-    result = 0;
-  }
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return result;
+  return 0;
 }
 
+}  // namespace
 }  // namespace kz

@@ -159,10 +159,11 @@ void decodeRows(const Layout& l, std::span<const std::uint8_t> file, Image& img)
 
   const auto& pal = l.palette;
   const auto& [cr, cg, cb] = l.channels;
+  const bool standard32 = cr.mask == 0xFF0000 && cg.mask == 0x00FF00 && cb.mask == 0x0000FF;
   for (int row = 0; row < l.height; ++row) {
-    const std::uint8_t* src = &file[l.pixelsAt + static_cast<std::size_t>(row) * stride];
+    const std::uint8_t* __restrict src = &file[l.pixelsAt + static_cast<std::size_t>(row) * stride];
     const int y = l.topDown ? row : l.height - 1 - row;
-    std::uint32_t* dst = &img.pixels[static_cast<std::size_t>(y) * w];
+    std::uint32_t* __restrict dst = &img.pixels[static_cast<std::size_t>(y) * w];
     switch (l.bpp) {
       case 1:
         for (std::size_t x = 0; x < w; ++x) dst[x] = pal[(src[x >> 3] >> (7 - (x & 7))) & 1];
@@ -183,6 +184,10 @@ void decodeRows(const Layout& l, std::span<const std::uint8_t> file, Image& img)
         for (std::size_t x = 0; x < w; ++x) dst[x] = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
         break;
       case 32:
+        if (standard32) {  // the usual layout: one mask per byte, blue lowest
+          for (std::size_t x = 0; x < w; ++x) dst[x] = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+          break;
+        }
         for (std::size_t x = 0; x < w; ++x) {
           const std::uint8_t* p = &src[4 * x];
           const std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);

@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <span>
 
-#include <jpeglib.h>
-
 #include "toolkit/codec.h"
+
+// After <cstdio>: jpeglib.h uses size_t and FILE without declaring them.
+#include <jpeglib.h>
 
 namespace kz::codec {
 namespace {

@@ -1,12 +1,12 @@
 // PNG writing for screenshots: one 8-bit RGB image, every row unfiltered, the
 // whole picture deflated by zlib into a single IDAT chunk.
+#include <zlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
-
-#include <zlib.h>
 
 #include "toolkit/codec.h"
 

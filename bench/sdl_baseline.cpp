@@ -1,0 +1,66 @@
+// The yardstick for the game's CPU use: a straightforward SDL2 program that
+// blits a comparable driving scene (landscape, road, junction, stop, traffic,
+// bus) with SDL's own colour-key blits and presents it 60 times a second.
+// Usage: sdl_baseline DATA_DIR [SECONDS]
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  std::string d = argv[1];
+  int seconds = argc > 2 ? std::atoi(argv[2]) : 3600;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* w = SDL_CreateWindow("baseline", 0, 0, 800, 600, 0);
+  SDL_Surface* screen = SDL_GetWindowSurface(w);
+  struct Sprite {
+    const char* path;
+    int x, y;
+    bool key;
+    SDL_Surface* s = nullptr;
+  };
+  std::vector<Sprite> scene = {
+      {"Maps/Map1.bmp", 0, 56, false},           {"Maps/Les1.bmp", 414, 56, true},
+      {"Maps/Map2.bmp", 380, 56, false},         {"Silnice/Silnice2.bmp", 0, 256, true},
+      {"Silnice/Silnice2.bmp", 900, 256, true},  {"Silnice/Krizovatka.bmp", 150, 256, true},
+      {"Zastavka/Stanice1.bmp", 500, 256, true}, {"Doprava/Auto1.bmp", 50, 375, true},
+      {"Doprava/Auto5.bmp", 250, 375, true},     {"Doprava/Auto3.bmp", 450, 375, true},
+      {"Doprava/AutobusMHD1.bmp", 600, 320, true}, {"Textures/Vozy/Citelis/Citelisa0.bmp", 8, 360, true},
+      {"Zastavka/Stanice1a.bmp", 500, 416, true}, {"Zastavka/People12.bmp", 500, 472, true},
+      {"Textures/PanelHorni.bmp", 0, 0, false},  {"Textures/PanelDolni.bmp", 0, 556, false},
+  };
+  for (Sprite& sp : scene) {
+    SDL_Surface* raw = SDL_LoadBMP((d + "/" + sp.path).c_str());
+    if (!raw) continue;
+    sp.s = SDL_ConvertSurface(raw, screen->format, 0);
+    SDL_FreeSurface(raw);
+    if (sp.key && sp.s) {
+      Uint32 k = static_cast<Uint32*>(sp.s->pixels)[(sp.s->h - 1) * sp.s->pitch / 4];
+      SDL_SetColorKey(sp.s, SDL_TRUE | SDL_RLEACCEL, k);
+    }
+  }
+  Uint32 end = SDL_GetTicks() + static_cast<Uint32>(seconds) * 1000;
+  int frame = 0;
+  while (SDL_GetTicks() < end) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) end = 0;
+    SDL_FillRect(screen, nullptr, 0);
+    for (Sprite& sp : scene) {
+      if (!sp.s) continue;
+      SDL_Rect r{sp.x - (frame % 5), sp.y, 0, 0};
+      SDL_BlitSurface(sp.s, nullptr, screen, &r);
+    }
+    SDL_UpdateWindowSurface(w);
+    ++frame;
+    Uint32 next = static_cast<Uint32>(frame) * 1000 / 60;
+    static Uint32 start = SDL_GetTicks();
+    Uint32 now = SDL_GetTicks() - start;
+    if (next > now) SDL_Delay(next - now);
+  }
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,26 @@
+#include "toolkit/clock.h"
+
+#include <cerrno>
+
+namespace kz {
+
+std::int64_t MonotonicClock::nowMs() const {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  const std::int64_t ns = (t.tv_sec - start_.tv_sec) * 1000000000LL + (t.tv_nsec - start_.tv_nsec);
+  return ns / 1000000;
+}
+
+void MonotonicClock::sleepUntilMs(std::int64_t ms) const {
+  timespec t = start_;
+  t.tv_sec += ms / 1000;
+  t.tv_nsec += (ms % 1000) * 1000000;
+  if (t.tv_nsec >= 1000000000) {
+    t.tv_sec += 1;
+    t.tv_nsec -= 1000000000;
+  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+}  // namespace kz

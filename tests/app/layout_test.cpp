@@ -1,0 +1,82 @@
+// The window after start-up: the design's places and the controls' order.
+#include <gtest/gtest.h>
+
+#include "app/session.h"
+
+namespace kz {
+namespace {
+
+SessionOptions opts() {
+  SessionOptions o;
+  o.dataRoot = KZ_DATA_DIR;
+  o.savePath = ::testing::TempDir() + "kz-layout-Data.dll";
+  o.seed = 7;
+  return o;
+}
+
+TEST(Layout, StartUpMovesTheDesignValuesToTheirPlayingPlaces) {
+  Session s(opts());
+  Game& g = s.game();
+  struct Case {
+    const char* name;
+    int left, top, width, height;
+  };
+  const Case cases[] = {
+      {"panCredits", -5, -5, 815, 615}, {"imgVlak", 1000, 272, 900, 60},  {"Silnice1", 64, 256, 900, 300},
+      {"Silnice2", 8, 256, 900, 300},   {"imgAuto1", 200, 376, 105, 65},  {"imgAuto3", 600, 376, 121, 65},
+      {"imgAuto5", 1000, 376, 121, 65}, {"imgMainMenu", 24, 80, 800, 605}, {"MainMenu", -24, -80, 849, 705},
+      {"Kampan", 284, 240, 500, 399},   {"panMapa", 0, 56, 505, 401},     {"imgMapa", 3, 1, 505, 401},
+      {"Shape1", 456, 288, 20, 12},     {"btnPlyn", 648, 608, 75, 25},    {"Krajina2", 64, 56, 57, 265},
+  };
+  for (const Case& c : cases) {
+    const Control* ctl = g.scene.find(c.name);
+    ASSERT_NE(ctl, nullptr) << c.name;
+    EXPECT_EQ(ctl->left(), c.left) << c.name;
+    EXPECT_EQ(ctl->top(), c.top) << c.name;
+    EXPECT_EQ(ctl->width(), c.width) << c.name;
+    EXPECT_EQ(ctl->height(), c.height) << c.name;
+  }
+  EXPECT_EQ(g.scene.window().width(), 800);
+  EXPECT_EQ(g.scene.window().height(), 600);
+  EXPECT_EQ(g.scene.window().color(), 0x000000u);
+  EXPECT_EQ(g.c.imgMainMenu->pictureSource(), "Textures/MainMenu.bmp");
+  EXPECT_EQ(g.c.imgMapa->pictureSource(), "Textures/Mapa.bmp");
+  EXPECT_EQ(g.c.imgJizdniRad->pictureSource(), "JizdniRady/20a.bmp");
+}
+
+TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
+  Session s(opts());
+  Game& g = s.game();
+  const auto& all = g.scene.controls();
+  ASSERT_EQ(all.size(), 127u);
+  EXPECT_EQ(all.front()->name(), "Krajina5");
+  EXPECT_EQ(all.back()->name(), "BitBtn4");
+  // Depth first: a panel, its children, then the panel's next sibling.
+  auto indexOf = [&](const char* n) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i]->name() == n) return i;
+    return all.size();
+  };
+  EXPECT_LT(indexOf("BitBtn1"), indexOf("panPoznamka"));
+  EXPECT_EQ(indexOf("Button2"), indexOf("panPoznamka") + 1);
+  EXPECT_EQ(g.c.Button2->parent(), g.c.panPoznamka);
+  const char* timers[] = {"tJedem",  "tKontrola1", "tKrajina", "tDvere",    "tZpomalovani",
+                          "tAuta",   "tNastup",    "tVystup",  "tVystraha", "tVlak"};
+  ASSERT_EQ(g.scene.scheduler().timers().size(), std::size(timers));
+  for (std::size_t i = 0; i < std::size(timers); ++i) EXPECT_EQ(g.scene.scheduler().timers()[i]->name(), timers[i]);
+}
+
+TEST(Layout, WhileTheMainMenuIsUpEveryClickReachesTheMenu) {
+  Session s(opts());
+  Game& g = s.game();
+  for (const Control* c : {g.c.btnClose, g.c.btnMenu, g.c.BitBtn2, g.c.BitBtn3, g.c.labTachometr}) {
+    const Control* hit = g.scene.hitTest(c->absLeft() + 2, c->absTop() + 2);
+    ASSERT_NE(hit, nullptr);
+    bool inMenu = false;
+    for (const Control* p = hit; p; p = p->parent()) inMenu |= p == g.c.MainMenu;
+    EXPECT_TRUE(inMenu) << c->name() << " was reached as " << hit->name();
+  }
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,80 @@
+// Path rules and the one decoded-picture store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/assets.h"
+#include "toolkit/errors.h"
+
+namespace kz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> tinyBmp() {
+  // 2 x 1, 24 bits, bottom-up.
+  std::vector<std::uint8_t> b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
+                                 1,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0};
+  return b;
+}
+
+class AssetStoreTest : public ::testing::Test {
+ protected:
+  fs::path root = fs::temp_directory_path() / ("kz-assets-" + std::to_string(::getpid()));
+  void SetUp() override {
+    fs::create_directories(root / "Doprava");
+    auto b = tinyBmp();
+    std::ofstream(root / "Doprava/Auto1.bmp", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+    std::ofstream(root / "Doprava/Broken.bmp", std::ios::binary) << "BM garbage";
+    fs::create_directories(root / "Doprava/Dir.bmp");
+  }
+  void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(AssetStoreTest, ADoubledSlashNamesTheSameFileAndItIsDecodedOnce) {
+  AssetStore store(root.string());
+  SpriteRef a = store.picture("Doprava//Auto1.bmp");
+  SpriteRef b = store.picture("Doprava/Auto1.bmp");
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(store.decodedCount(), 1u);
+  EXPECT_EQ(a->width(), 2);
+}
+
+TEST_F(AssetStoreTest, FailuresAreReportedOnEveryRequestButDecodedOnce) {
+  AssetStore store(root.string());
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Doprava//Auto9.bmp", "Cannot open file Doprava//Auto9.bmp"},
+      {"doprava/Auto1.bmp", "Cannot open file doprava/Auto1.bmp"},  // names are case-sensitive
+      {"Doprava/Dir.bmp", "Cannot open file Doprava/Dir.bmp"},      // a directory is no picture
+      {"Doprava/Broken.bmp", "Bitmap image is not valid"},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      try {
+        store.picture(c.path);
+        ADD_FAILURE() << c.path;
+      } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+      }
+    }
+  EXPECT_EQ(store.decodedCount(), 1u);  // only the broken file was ever decoded
+}
+
+TEST_F(AssetStoreTest, PathsResolveAgainstTheCurrentDirectoryOnly) {
+  AssetStore store;  // no root: the process's current directory
+  EXPECT_THROW(store.picture("Doprava/Auto1.bmp"), GameError);
+  auto old = fs::current_path();
+  fs::current_path(root);
+  AssetStore here;
+  EXPECT_NO_THROW(here.picture("Doprava/Auto1.bmp"));
+  fs::current_path(old);
+}
+
+}  // namespace
+}  // namespace kz
