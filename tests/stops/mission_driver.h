@@ -1,0 +1,161 @@
+// A careful driver for scenario tests: from the main menu it chooses a
+// mission on the campaign screen, drives line 20 below the speed limits,
+// waits before junctions while their lights are near the stop aspect, stops
+// at every stop and works the doors, and at the evaluation confirms the panel.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+
+namespace kz::test {
+
+struct ServedStop {
+  std::string nameBoard;              // labNazev as the doors began to open
+  std::string announcedBefore;        // labInformace just before the doors opened
+  std::string announcedAfter;         // labInformace after the closing
+  int markerLeft = 0, markerTop = 0;  // Shape1 after the closing
+  std::string onBoardAfter;           // labPasazeru after the closing
+  bool evaluationShown = false;       // Vyhodnoceni after the closing
+};
+
+struct MissionRun {
+  bool started = false;  // set-up hid the menu and the route started the line
+  std::vector<ServedStop> stops;
+  std::string failure;         // why the drive ended before the evaluation; "" if it was reached
+  std::string saveTextAfter;   // editSave after the evaluation's button
+  bool menuAfter = false;      // the main menu came back after the evaluation's button
+  std::int64_t virtualMs = 0;  // the time the drive took
+};
+
+class MissionDriver {
+ public:
+  explicit MissionDriver(Session& s) : s_(s), g_(s.game()) {}
+
+  // Drives `mission` from the main menu to its evaluation panel and confirms it.
+  MissionRun drive(int mission, std::int64_t limitMs = 45 * 60 * 1000) {
+    MissionRun run;
+    const std::int64_t start = s_.now();
+    Controls& c = g_.c;
+    s_.clickControl(*c.Label2);
+    Control* buttons[] = {c.btnMise1, c.btnMise2, c.btnMise3, c.btnMise4, c.btnMise5,
+                          c.btnMise6, c.btnMise7, c.btnMise8, c.btnMise9};
+    s_.clickControl(*buttons[mission - 1]);
+    s_.clickControl(*c.Button1);
+    s_.wait(kSliceMs);
+    run.started = !c.MainMenu->visible() && g_.v.routeStage == 3;
+    if (!run.started) return run;
+
+    for (;;) {
+      if (c.MainMenu->visible()) {
+        run.failure = c.panPoznamka->visible() ? "stopped by the warning at distance " + c.labVzdalenost->caption()
+                                               : "the main menu came back";
+        break;
+      }
+      if (s_.now() - start > limitMs) {
+        run.failure = "out of time at distance " + c.labVzdalenost->caption();
+        break;
+      }
+      if (!step(run)) break;
+      if (c.Vyhodnoceni->visible() && doors_ == Doors::Driving) break;  // the closing is on record
+      s_.wait(kSliceMs);
+    }
+    run.virtualMs = s_.now() - start;
+    if (!run.failure.empty()) return run;
+    s_.clickControl(*c.BitBtn13);
+    run.saveTextAfter = c.editSave->caption();
+    run.menuAfter = c.MainMenu->visible();
+    return run;
+  }
+
+ private:
+  static constexpr std::int64_t kSliceMs = 10;
+  enum class Doors { Driving, Stopping, Opening, Closing };
+
+  // One look at the road; false when the drive cannot go on.
+  bool step(MissionRun& run) {
+    Controls& c = g_.c;
+    Vars& v = g_.v;
+    const int stopLeft = c.Zastavka1->left();
+    if (stopLeft > 399) servedHere_ = false;  // the next stop waits parked on the right
+    switch (doors_) {
+      case Doors::Driving:
+        if (!servedHere_ && v.stopPhase > 0 && stopLeft <= 300 && stopLeft >= -99) {
+          doors_ = Doors::Stopping;
+          setThrottle(0);
+          return true;
+        }
+        setThrottle(cruiseThrottle());
+        return true;
+      case Doors::Stopping:
+        setThrottle(0);
+        if (g_.t.tJedem->enabled()) return true;
+        if (!c.btnDvere->enabled()) {
+          run.failure = "the door button is off at the stop " + c.labNazev->caption();
+          return false;
+        }
+        pending_ = ServedStop{};
+        pending_.nameBoard = c.labNazev->caption();
+        pending_.announcedBefore = c.labInformace->caption();
+        g_.key('d');
+        doors_ = Doors::Opening;
+        return true;
+      case Doors::Opening:
+        setThrottle(0);
+        if (v.doorState == 2 && c.btnDvere->enabled()) {
+          g_.key('d');
+          doors_ = Doors::Closing;
+        }
+        return true;
+      case Doors::Closing:
+        setThrottle(0);
+        if (v.doorState != 0) return true;
+        pending_.announcedAfter = c.labInformace->caption();
+        pending_.markerLeft = c.Shape1->left();
+        pending_.markerTop = c.Shape1->top();
+        pending_.onBoardAfter = c.labPasazeru->caption();
+        pending_.evaluationShown = c.Vyhodnoceni->visible();
+        run.stops.push_back(pending_);
+        servedHere_ = true;
+        doors_ = Doors::Driving;
+        return true;
+    }
+    return true;
+  }
+
+  // Two km/h below the limit, or standing before a junction whose lights
+  // will soon show the stop aspect. Once past the waiting place the bus is
+  // through the junction's window well before the stop aspect's grace ends.
+  int cruiseThrottle() const {
+    const int junction = g_.c.Krizovatka->left();
+    const bool beforeJunction = g_.v.crossingPhase == 1 && junction > 349 && junction <= 430;
+    if (beforeJunction && g_.v.lightCycleTicks > 95) return 0;
+    const int limit = g_.v.speedLimit;
+    return std::min(200, 2 * (limit - 2));
+  }
+
+  // Throttle presses up to the target, brake presses down to it.
+  void setThrottle(int target) {
+    for (int guard = 0; guard < 400; ++guard) {
+      const std::int32_t now = Game::readNumber(*g_.c.labAkcelerace);
+      if (now < target && now < 200) {
+        g_.key('p');
+      } else if (now > target + 2 || (target == 0 && now > 2)) {
+        g_.key('b');
+      } else {
+        return;
+      }
+    }
+  }
+
+  Session& s_;
+  Game& g_;
+  Doors doors_ = Doors::Driving;
+  bool servedHere_ = false;
+  ServedStop pending_;
+};
+
+}  // namespace kz::test
