@@ -55,7 +55,7 @@ struct ClosingRow {
 
 // clang-format off
 constexpr ClosingRow kClosingRows[] = {
-    // stopIndex  terminus   applause  Shape1         labInformace
+    // stopIndex  terminus   applause  Shape1            labInformace
     {2,           {},        false,    Marker{456, 288}, "Šimice"},
     {3,           {},        false,    Marker{417, 365}, "Hradbařov"},
     {4,           {},        false,    Marker{360, 364}, "Hradbařov sever"},
@@ -105,6 +105,8 @@ void endClosing(Game& g) {
   Vars& v = g.v;
   v.doorState = kDoorsClosed;
   g.c.btnDvere->setEnabled(false);  // the route script enables it at the next stop
+  // Kept from the original design: the counter counts closings, not stops, so
+  // a stop passed with the doors shut leaves the announcements one stop behind.
   ++v.stopIndex;
   if (const ClosingRow* row = closingRow(v.stopIndex)) {
     if (endsFor(*row, v.missionNumber)) {
@@ -148,6 +150,8 @@ std::string_view terminusStopName(std::int32_t mission) {
 
 void btnDvereClick(Game& g) {
   Vars& v = g.v;
+  // Kept from the original design: only the stop picture's place is tested,
+  // not the speed, so the doors can be worked while the bus moves.
   const int stopLeft = g.c.Zastavka1->left();
   if (stopLeft <= -100 || stopLeft >= 400) return;
   g.t.tDvere->enable();
@@ -182,7 +186,7 @@ void tDvereTimer(Game& g) {
     // below frame 1 for ever and never end the closing; it ends at frame 1.
     if (v.doorTicks < 1) v.doorTicks = 1;
     // The closing ends in this tick even when its frame cannot be shown.
-    if (v.doorTicks < kOpenTicks) g.attempt([&] { showFrame(g, v.doorTicks); });
+    g.attempt([&] { showFrame(g, v.doorTicks); });
     if (v.doorTicks == 1) endClosing(g);
   }
 }

@@ -41,109 +41,33 @@ struct DoorRun {
   Sounds sounds;
 };
 
-const Sounds kOpenSound = {"Zvuky//KarosaOpen.wav"};
+const std::string kOpen = "Zvuky//KarosaOpen.wav";
 const std::string kClose = "Zvuky//KarosaClose.wav";
 
+// clang-format off
 const DoorRun kDoorRuns[] = {
-    {"first opening after start",
-     "Irisbus Citelis",
-     kRenaultStem,
-     9,
-     false,
-     0,
-     "d14",
-     "2 3 4 5 6 7 8 9 10 11 12 13 O O",
-     2,
-     14,
-     0,
-     {}},
-    {"later opening",
-     "Karosa B951",
-     kKarosaStem,
-     6,
-     false,
-     1,
-     "d13",  //
-     "3 4 5 6 7 8 9 10 11 12 13 O O",
-     2,
-     13,
-     0,
-     {}},
-    {"opening then closing",
-     "Kar. Renault",
-     kRenaultStem,
-     4,
-     false,
-     1,
-     "d13 +d13",
-     "3 4 5 6 7 8 9 10 11 12 13 O O 13 12 11 10 9 8 7 6 5 4 3 2 1",
-     0,
-     26,
-     1,
-     {}},
-    {"close request during opening",
-     "Karosa B732",
-     kKarosaStem,
-     2,
-     false,
-     1,
-     "d5 +d5",  //
-     "3 4 5 6 7 5 4 3 2 1",
-     0,
-     10,
-     1,
-     {kOpenSound[0], kClose}},
-    {"close request during closing",
-     "Karosa B731",
-     kKarosaStem,
-     7,
-     true,
-     14,
-     "+d4 d9",
-     "13 12 11 10 9 8 7 6 5 4 3 2 1",
-     0,
-     13,
-     1,
-     {kClose, kClose}},
-    {"key held while opening", "Karosa B732", kKarosaStem, 3, false, 1, "d1 d1 d11", "3 4 5 6 7 8 9 10 11 12 13 O O", 2,
-     13, 0, kOpenSound},
-    {"close request before the opening's first step",
-     "Irisbus Citelis",
-     kRenaultStem,
-     9,
-     false,
-     1,
-     "d +d3",  //
-     "1 1 1",
-     0,
-     1,
-     1,
-     {}},
-    {"alarm on open doors, then closing",
-     "Karosa B731",
-     kKarosaStem,
-     1,
-     true,
-     14,
-     "a1 +d13",
-     "A 13 12 11 10 9 8 7 6 5 4 3 2 1",
-     0,
-     14,
-     1,
-     {"Zvuky//KarosaAlarm.wav", kClose}},
-    {"model outside the families",
-     "Solaris Urbino",
-     kRenaultStem,
-     5,
-     false,
-     1,
-     "d13 +d13",
-     "- - - - - - - - - - - - - - - - - - - - - - - - - -",
-     0,
-     26,
-     1,
-     {}},
+    // name, model, stem, mission, startOpen, doorTicks, script,
+    //   frames, endState, endStateFrom, closings, sounds
+    {"first opening after start", "Irisbus Citelis", kRenaultStem, 9, false, 0, "d14",
+       "2 3 4 5 6 7 8 9 10 11 12 13 O O", 2, 14, 0, {}},
+    {"later opening", "Karosa B951", kKarosaStem, 6, false, 1, "d13",
+       "3 4 5 6 7 8 9 10 11 12 13 O O", 2, 13, 0, {}},
+    {"opening then closing", "Kar. Renault", kRenaultStem, 4, false, 1, "d13 +d13",
+       "3 4 5 6 7 8 9 10 11 12 13 O O 13 12 11 10 9 8 7 6 5 4 3 2 1", 0, 26, 1, {}},
+    {"close request during opening", "Karosa B732", kKarosaStem, 2, false, 1, "d5 +d5",
+       "3 4 5 6 7 5 4 3 2 1", 0, 10, 1, {kOpen, kClose}},
+    {"close request during closing", "Karosa B731", kKarosaStem, 7, true, 14, "+d4 d9",
+       "13 12 11 10 9 8 7 6 5 4 3 2 1", 0, 13, 1, {kClose, kClose}},
+    {"key held while opening", "Karosa B732", kKarosaStem, 3, false, 1, "d1 d1 d11",
+       "3 4 5 6 7 8 9 10 11 12 13 O O", 2, 13, 0, {kOpen}},
+    {"close request before the opening's first step", "Irisbus Citelis", kRenaultStem, 9, false, 1, "d +d3",
+       "1 1 1", 0, 1, 1, {}},
+    {"alarm on open doors, then closing", "Karosa B731", kKarosaStem, 1, true, 14, "a1 +d13",
+       "A 13 12 11 10 9 8 7 6 5 4 3 2 1", 0, 14, 1, {"Zvuky//KarosaAlarm.wav", kClose}},
+    {"model outside the families", "Solaris Urbino", kRenaultStem, 5, false, 1, "d13 +d13",
+       "- - - - - - - - - - - - - - - - - - - - - - - - - -", 0, 26, 1, {}},
 };
+// clang-format on
 
 TEST(Doors, FrameSequencesAndStates) {
   for (const DoorRun& run : kDoorRuns) {
@@ -213,7 +137,7 @@ TEST(Doors, PressActsOnlyWithTheStopInRange) {
     EXPECT_EQ(g.c.btnDvere->enabled(), !c.acts);
     EXPECT_EQ(g.c.labVystupujici->visible(), c.acts);
     EXPECT_EQ(g.c.labInformace->caption(), c.acts ? "SMĚR: Klutovely" : "Zdiby");
-    EXPECT_EQ(b.s.sound().drain(), c.acts ? kOpenSound : Sounds{});
+    EXPECT_EQ(b.s.sound().drain(), c.acts ? Sounds{kOpen} : Sounds{});
   }
 }
 
@@ -229,7 +153,7 @@ TEST(Doors, SoundOnlyInTheKarosaMissions) {
     b.ticks(13);
     ASSERT_EQ(b.g.v.stopIndex, 2);
     const bool karosa = mission == 1 || mission == 2 || mission == 3 || mission == 7;
-    const Sounds expected = karosa ? Sounds{kOpenSound[0], kClose} : Sounds{};
+    const Sounds expected = karosa ? Sounds{kOpen, kClose} : Sounds{};
     EXPECT_EQ(b.s.sound().drain(), expected);
   }
 }
