@@ -67,7 +67,7 @@ void Game::advance(std::int64_t until, bool merge) {
   });
 }
 
-void Game::loadPicture(Control& pic, std::string_view path) { pic.setPicture(assets.picture(path), std::string(path)); }
+void Game::loadPicture(Control& pic, std::string_view path) { pic.setPicture(assets.picture(path), path); }
 
 void Game::play(std::string_view path) { sound.play(std::string(path)); }
 

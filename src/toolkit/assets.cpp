@@ -74,8 +74,11 @@ AssetStore::Entry AssetStore::decode(std::span<const std::uint8_t> bytes, bool j
 }
 
 SpriteRef AssetStore::picture(std::string_view path) {
+  // The common case, a path already seen, costs one lookup and no allocation.
+  auto it = path.find("//") == std::string_view::npos ? pictures_.find(path) : pictures_.end();
+  if (it != pictures_.end() && it->second.sprite) return it->second.sprite;
   std::string key = normalize(path);
-  auto it = pictures_.find(key);
+  if (it == pictures_.end()) it = pictures_.find(key);
   if (it == pictures_.end()) {
     Entry e;
     bool jpeg = endsWithNoCase(key, ".jpg") || endsWithNoCase(key, ".jpeg");

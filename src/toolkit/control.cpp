@@ -121,12 +121,12 @@ void Control::setColor(std::uint32_t rgb) {
   if (color_ != rgb) touch([&] { color_ = rgb; });
 }
 
-void Control::setPicture(SpriteRef img, std::string source) {
+void Control::setPicture(SpriteRef img, std::string_view source) {
   // Reloading the same decoded picture changes nothing on screen.
   if (img == picture_ && source == pictureSource_) return;
   touch([&] {
     picture_ = std::move(img);
-    pictureSource_ = std::move(source);
+    pictureSource_.assign(source);
   });
 }
 

@@ -83,7 +83,7 @@ class Control {
   // Pictures: the image and the source it came from ("builtin", a path, or "").
   const SpriteRef& picture() const { return picture_; }
   const std::string& pictureSource() const { return pictureSource_; }
-  void setPicture(SpriteRef img, std::string source);
+  void setPicture(SpriteRef img, std::string_view source);
   // Bitmap buttons.
   const SpriteRef& glyph() const { return glyph_; }
   void setGlyph(SpriteRef img) { glyph_ = std::move(img); }
