@@ -1,6 +1,12 @@
 // Stand-in used only while the art generator is being written: writes small
 // plain pictures, silent sounds and texts at every path the game reads.
+#include <cstddef>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE first.
+#include <jpeglib.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +30,30 @@ static void bmp(const std::string& path, int w, int h) {
       p[0] = edge ? 255 : 80; p[1] = edge ? 0 : 120; p[2] = edge ? 255 : 160;
     }
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+static void jpeg(const std::string& path, int w, int h) {
+  fs::create_directories(fs::path(path).parent_path());
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* buf = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &buf, &size);
+  c.image_width = w;
+  c.image_height = h;
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(w) * 3, 90);
+  JSAMPROW r = row.data();
+  for (int y = 0; y < h; ++y) jpeg_write_scanlines(&c, &r, 1);
+  jpeg_finish_compress(&c);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(buf), static_cast<std::streamsize>(size));
+  jpeg_destroy_compress(&c);
+  std::free(buf);
 }
 
 static void wav(const std::string& path) {
@@ -77,11 +107,10 @@ int main(int argc, char** argv) {
                  "Policie", "Tlacitko"}) wav(d + "/Zvuky/" + s + ".wav");
   for (int i = 1; i <= 9; ++i) text(d + "/Data/LEVEL" + std::to_string(i) + ".txt", "Mise " + std::to_string(i) + "\r\n");
   text(d + "/Data/Data.dll", "1\r\n");
-  // JPEG pictures are copied from nothing: the stand-in has none, so the
-  // mission pictures fail to load until the real generator lands.
+  for (int i = 1; i <= 9; ++i) jpeg(d + "/Textures/Mise/00" + std::to_string(i) + ".jpg", 16, 16);
   fs::create_directories(bi);
   const char* names[] = {"Vlak.bmp","Krizovatka.bmp","Chodec.bmp","Chodec4.bmp","Semafor.bmp","Oznaceni.bmp","Znacka.bmp","Auto.bmp","Dvere.bmp","Kolo.bmp","Image3.bmp","Image4.bmp","GlyphKonec.bmp","GlyphMenu.bmp","GlyphKurs.bmp","GlyphMapa.bmp","GlyphLevel1.bmp","GlyphLevel2.bmp","GlyphLevel3.bmp","GlyphLevel4.bmp","GlyphLevel5.bmp","GlyphLevel6.bmp","GlyphLevel7.bmp","GlyphLevel8.bmp","GlyphLevel9.bmp","GlyphZpet.bmp"};
   for (const char* n : names) bmp(bi + "/" + n, 8, 8);
-  for (auto n : {"Kampan.jpg", "Image5.jpg", "Image6.jpg", "Image7.jpg", "Image8.jpg", "Image9.jpg"}) text(bi + "/" + n, "");
+  for (auto n : {"Kampan.jpg", "Image5.jpg", "Image6.jpg", "Image7.jpg", "Image8.jpg", "Image9.jpg"}) jpeg(bi + "/" + n, 8, 8);
   return 0;
 }
