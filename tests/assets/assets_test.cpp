@@ -56,6 +56,8 @@ struct Pic {
   bool seeThrough;
   bool mayBeEmpty = false;  // People0: the empty stop
 };
+// Test output names the file, not the bytes of the case.
+void PrintTo(const Pic& p, std::ostream* os) { *os << p.path; }
 
 void range(std::vector<Pic>& t, const std::string& stem, int first, int last, const std::string& suffix, int w, int h,
            bool st) {
