@@ -216,8 +216,9 @@ void buildScene(Game& g) {
     c.setBevel(d.bevel);
     c.setVisible(d.visible);
     c.setEnabled(d.enabled);
-    c.setCaption(d.caption);
+    // A label takes the size of its caption in its font from the start.
     c.setAutoSize(d.kind == Kind::Label);
+    c.setCaption(d.caption);
     if (d.builtin) c.setPicture(g.assets.builtin(d.builtin), "builtin");
     if (d.glyph) c.setGlyph(g.assets.builtin(d.glyph));
     c.onClick = d.click;

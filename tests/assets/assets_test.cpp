@@ -1,0 +1,478 @@
+// The generated data tree and built-in pictures: every file the game reads is
+// there, decodes with the game's own decoders and has the design's size;
+// see-through pictures have hard edges against magenta; the buses take their
+// door and wheel pictures where mission set-up lays them; the landscape
+// pieces share one sky; sounds and texts are well formed; and the generator
+// gives the same bytes every time.
+//
+// Compile definitions: KZ_DATA_DIR and KZ_BUILTIN_DIR (the generated trees)
+// and KZ_ASSETGEN (the generator, for the repeatability test).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "toolkit/codec.h"
+#include "toolkit/image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum class Root { Data, Builtin };
+
+fs::path pathOf(Root root, const std::string& rel) {
+  return fs::path(root == Root::Data ? KZ_DATA_DIR : KZ_BUILTIN_DIR) / rel;
+}
+
+kz::Image load(Root root, const std::string& rel) {
+  const auto bytes = readFile(pathOf(root, rel));
+  return rel.ends_with(".jpg") ? kz::codec::decodeJpeg(bytes) : kz::codec::decodeBmp(bytes);
+}
+
+// ---------------------------------------------------------------------------
+// Every picture: where it lives, its size, and whether a see-through control
+// shows it.
+
+struct Pic {
+  Root root;
+  std::string path;
+  int width, height;
+  bool seeThrough;
+  bool mayBeEmpty = false;  // People0: the empty stop
+};
+// Test output names the file, not the bytes of the case.
+void PrintTo(const Pic& p, std::ostream* os) { *os << p.path; }
+
+void range(std::vector<Pic>& t, const std::string& stem, int first, int last, const std::string& suffix, int w, int h,
+           bool st) {
+  for (int n = first; n <= last; ++n) t.push_back({Root::Data, stem + std::to_string(n) + suffix, w, h, st});
+}
+
+std::vector<Pic> pictures() {
+  std::vector<Pic> t = {
+      {Root::Data, "Textures/PanelHorni.bmp", 617, 57, false},
+      {Root::Data, "Textures/PanelDolni.bmp", 809, 41, false},
+      {Root::Data, "Textures/MainMenu.bmp", 800, 605, false},
+      {Root::Data, "Textures/Mapa.bmp", 505, 401, false},
+      {Root::Data, "JizdniRady/20a.bmp", 393, 489, false},
+      {Root::Data, "Maps/Les1.bmp", 1300, 265, true},
+      {Root::Data, "Maps/Les2.bmp", 1300, 265, true},
+      {Root::Data, "Maps/Strom.bmp", 97, 265, true},
+      {Root::Data, "Silnice/Krizovatka.bmp", 218, 316, true},
+      {Root::Data, "Silnice/Znacka30.bmp", 33, 65, true},
+      {Root::Data, "Silnice/Znacka50.bmp", 33, 65, true},
+      {Root::Data, "Silnice/Znacka80.bmp", 33, 65, true},
+      {Root::Data, "Silnice/Znacka100.bmp", 33, 65, true},
+      {Root::Data, "Doprava/AutoP.bmp", 120, 65, true},
+      {Root::Builtin, "Vlak.bmp", 900, 60, true},
+      {Root::Builtin, "Krizovatka.bmp", 218, 316, true},
+      {Root::Builtin, "Chodec.bmp", 26, 71, true},
+      {Root::Builtin, "Chodec4.bmp", 31, 71, true},
+      {Root::Builtin, "Semafor.bmp", 19, 58, true},
+      {Root::Builtin, "Oznaceni.bmp", 410, 26, false},
+      {Root::Builtin, "Znacka.bmp", 33, 65, true},
+      {Root::Builtin, "Auto.bmp", 116, 65, true},
+      {Root::Builtin, "Dvere.bmp", 55, 82, true},
+      {Root::Builtin, "Kolo.bmp", 37, 37, true},
+      {Root::Builtin, "Kampan.jpg", 500, 399, false},
+      {Root::Builtin, "Image3.bmp", 396, 105, true},
+      {Root::Builtin, "Image4.bmp", 177, 176, false},
+      {Root::Builtin, "Image5.jpg", 800, 98, false},
+      {Root::Builtin, "Image6.jpg", 170, 150, false},
+      {Root::Builtin, "Image7.jpg", 225, 150, false},
+      {Root::Builtin, "Image8.jpg", 225, 150, false},
+      {Root::Builtin, "Image9.jpg", 225, 150, false},
+      // Button glyphs: the bottom-left colour is left out on the button face.
+      {Root::Builtin, "GlyphKonec.bmp", 67, 25, true},
+      {Root::Builtin, "GlyphMenu.bmp", 67, 25, true},
+      {Root::Builtin, "GlyphKurs.bmp", 67, 25, true},
+      {Root::Builtin, "GlyphMapa.bmp", 67, 25, true},
+      {Root::Builtin, "GlyphZpet.bmp", 153, 33, true},
+  };
+  for (int n = 1; n <= 9; ++n) {
+    t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
+    t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + ".bmp", 81, 25, true});
+  }
+  const int mapWidths[24] = {464, 653, 465, 354, 743, 586, 581, 464, 464,  743, 354, 743,
+                             354, 464, 503, 578, 465, 464, 465, 864, 1795, 530, 508, 1398};
+  for (int n = 1; n <= 24; ++n)
+    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", mapWidths[n - 1], 265, false});
+  range(t, "Textures/Vozy/Kolo", 1, 4, ".bmp", 41, 41, true);
+  for (const char* stem : {"KarosaB731/KarosaB731a", "KarosaB732/KarosaB732a", "Renault/KarosaRenaulta",
+                           "KarosaB951E/KarosaB951Ea", "Citelis/Citelisa"})
+    range(t, std::string("Textures/Vozy/") + stem, 0, 4, ".bmp", 457, 105, true);
+  for (auto [stem, w] :
+       {std::pair{"Textures/Vozy/KarosaB732/KarosaB732Dvere", 92}, {"Textures/Vozy/Renault/RenaultDvere", 57}}) {
+    range(t, stem, 1, 13, ".bmp", w, 81, true);
+    t.push_back({Root::Data, std::string(stem) + "Otevreno.bmp", w, 81, true});
+    t.push_back({Root::Data, std::string(stem) + "Alarm.bmp", w, 81, true});
+  }
+  range(t, "Silnice/Silnice", 1, 6, ".bmp", 900, 300, true);
+  for (const char* light : {"1a", "1b", "1c", "2a", "2b", "2c"})
+    t.push_back({Root::Data, std::string("Silnice/Semafor") + light + ".bmp", 19, 58, true});
+  range(t, "Zastavka/Stanice", 1, 3, ".bmp", 289, 133, true);
+  range(t, "Zastavka/Stanice", 1, 3, "a.bmp", 289, 133, true);
+  range(t, "Zastavka/People", 0, 39, ".bmp", 281, 73, true);
+  t[t.size() - 40].mayBeEmpty = true;
+  for (const char* side : {"Chodci/ChodecVlevo", "Chodci/ChodecVpravo"}) {
+    range(t, side, 1, 5, ".bmp", 25, 73, true);
+    range(t, side, 1, 5, "a.bmp", 25, 73, true);
+  }
+  range(t, "Doprava/Auto", 1, 8, ".bmp", 120, 65, true);
+  range(t, "Doprava/AutobusMHD", 1, 5, ".bmp", 405, 120, true);
+  return t;
+}
+
+const std::vector<std::string> kSounds = {"Troubeni1",   "Troubeni2", "Troubeni3",   "Zvony1",       "Zvony2",
+                                          "Ptaci1",      "Ptaci2",    "Ptaci3",      "Vrtani",       "KarosaOpen",
+                                          "KarosaClose", "Potlesk",   "KarosaAlarm", "RenaultAlarm", "Auta1",
+                                          "Auta2",       "Autobus1",  "Policie",     "Tlacitko"};
+
+constexpr std::uint32_t kMagenta = 0xFF00FF;
+
+std::uint32_t rgb(std::uint32_t argb) { return argb & 0xFFFFFF; }
+
+bool nearMagenta(std::uint32_t c) {
+  int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  return r >= 215 && g <= 40 && b >= 215;
+}
+
+class PictureFile : public ::testing::TestWithParam<Pic> {};
+class SeeThroughPicture : public ::testing::TestWithParam<Pic> {};
+
+TEST_P(PictureFile, ExistsDecodesAndHasTheDesignsSize) {
+  const Pic& p = GetParam();
+  ASSERT_TRUE(fs::exists(pathOf(p.root, p.path))) << p.path;
+  const kz::Image img = load(p.root, p.path);
+  EXPECT_EQ(img.width, p.width);
+  EXPECT_EQ(img.height, p.height);
+  ASSERT_EQ(img.pixels.size(), static_cast<std::size_t>(img.width) * img.height);
+  if (p.path.ends_with(".bmp")) {
+    // Our writer's format: 24 bits, uncompressed, stored bottom-up.
+    const auto b = readFile(pathOf(p.root, p.path));
+    ASSERT_GE(b.size(), 54u);
+    auto u16 = [&](std::size_t at) { return b[at] | (b[at + 1] << 8); };
+    auto i32 = [&](std::size_t at) {
+      return static_cast<std::int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24));
+    };
+    EXPECT_EQ(u16(28), 24);
+    EXPECT_EQ(i32(30), 0);
+    EXPECT_GT(i32(22), 0);
+  }
+}
+
+TEST_P(SeeThroughPicture, HasHardEdgesAgainstMagenta) {
+  const Pic& p = GetParam();
+  const kz::Image img = load(p.root, p.path);
+  ASSERT_GT(img.height, 0);
+  ASSERT_EQ(rgb(img.at(0, img.height - 1)), kMagenta) << "the see-through colour is the bottom-left pixel";
+  std::size_t drawn = 0, fringe = 0;
+  for (std::uint32_t px : img.pixels) {
+    std::uint32_t c = rgb(px);
+    if (c == kMagenta) continue;
+    ++drawn;
+    if (nearMagenta(c)) ++fringe;
+  }
+  EXPECT_EQ(fringe, 0u) << "pinkish pixels would show as a fringe around the sprite";
+  if (p.mayBeEmpty) {
+    EXPECT_EQ(drawn, 0u);
+  } else {
+    EXPECT_GT(drawn, img.pixels.size() / 50) << "hardly anything is drawn";
+  }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Pic>& info) {
+  std::string s = (info.param.root == Root::Data ? "data_" : "builtin_") + info.param.path;
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+std::vector<Pic> seeThroughPictures() {
+  std::vector<Pic> out;
+  for (const Pic& p : pictures())
+    if (p.seeThrough) out.push_back(p);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, PictureFile, ::testing::ValuesIn(pictures()), caseName);
+INSTANTIATE_TEST_SUITE_P(Assets, SeeThroughPicture, ::testing::ValuesIn(seeThroughPictures()), caseName);
+
+// ---------------------------------------------------------------------------
+// The buses against their door and wheel places (window coordinates of
+// mission set-up, the bus picture lying at 8, 360).
+
+struct Model {
+  std::string livery;  // stem, livery number and ".bmp" follow
+  std::string door;    // frame 1 of the door family
+  int doorW;
+  int doorLeft[3], doorTop[3];
+  int wheelLeft[2], wheelTop;
+};
+
+const Model kModels[] = {
+    {"KarosaB731/KarosaB731a", "KarosaB732/KarosaB732Dvere1.bmp", 92, {313, 147, 14}, {378, 378, 378}, {299, 96}, 437},
+    {"KarosaB732/KarosaB732a", "KarosaB732/KarosaB732Dvere1.bmp", 92, {326, 160, 27}, {380, 380, 380}, {312, 109}, 438},
+    {"Renault/KarosaRenaulta", "Renault/RenaultDvere1.bmp", 57, {387, 215, 45}, {384, 383, 382}, {338, 109}, 437},
+    {"KarosaB951E/KarosaB951Ea",
+     "KarosaB732/KarosaB732Dvere1.bmp",
+     92,
+     {300, 148, 23},
+     {378, 378, 378},
+     {280, 107},
+     436},
+    {"Citelis/Citelisa", "Renault/RenaultDvere1.bmp", 57, {382, 215, 47}, {382, 382, 382}, {335, 111}, 438},
+};
+
+// Of the drawn pixels of an overlay laid at x, y on the bus, the share that
+// differ clearly from the bus picture below.
+double mismatch(const kz::Image& bus, const kz::Image& over, int x, int y) {
+  std::size_t drawn = 0, differ = 0;
+  const std::uint32_t key = rgb(over.at(0, over.height - 1));
+  for (int oy = 0; oy < over.height; ++oy)
+    for (int ox = 0; ox < over.width; ++ox) {
+      std::uint32_t c = rgb(over.at(ox, oy));
+      int bx = x + ox, by = y + oy;
+      if (c == key || bx < 0 || by < 0 || bx >= bus.width || by >= bus.height) continue;
+      ++drawn;
+      std::uint32_t b = rgb(bus.at(bx, by));
+      int d = std::abs(int(c >> 16) - int(b >> 16)) + std::abs(int((c >> 8) & 0xFF) - int((b >> 8) & 0xFF)) +
+              std::abs(int(c & 0xFF) - int(b & 0xFF));
+      if (d > 60) ++differ;
+    }
+  return drawn ? double(differ) / drawn : 1.0;
+}
+
+TEST(Buses, ShutDoorsAndWheelsLieWhereTheGameLaysTheirPictures) {
+  const kz::Image wheel = load(Root::Data, "Textures/Vozy/Kolo1.bmp");
+  for (const Model& m : kModels) {
+    const kz::Image door = load(Root::Data, "Textures/Vozy/" + m.door);
+    ASSERT_EQ(door.width, m.doorW);
+    for (int livery = 0; livery < 5; ++livery) {
+      const std::string name = "Textures/Vozy/" + m.livery + std::to_string(livery) + ".bmp";
+      const kz::Image bus = load(Root::Data, name);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_LT(mismatch(bus, door, m.doorLeft[k] - 8, m.doorTop[k] - 360), 0.05) << name << " door " << k + 1;
+      for (int k = 0; k < 2; ++k)
+        EXPECT_LT(mismatch(bus, wheel, m.wheelLeft[k] - 8, m.wheelTop - 360), 0.08) << name << " wheel " << k + 1;
+    }
+  }
+}
+
+TEST(Buses, OpeningDoorsChangeFromFrameToFrame) {
+  for (const char* family : {"KarosaB732/KarosaB732Dvere", "Renault/RenaultDvere"}) {
+    const std::string stem = std::string("Textures/Vozy/") + family;
+    std::vector<kz::Image> frames;
+    for (int n = 1; n <= 13; ++n) frames.push_back(load(Root::Data, stem + std::to_string(n) + ".bmp"));
+    frames.push_back(load(Root::Data, stem + "Otevreno.bmp"));
+    frames.push_back(load(Root::Data, stem + "Alarm.bmp"));
+    for (std::size_t k = 1; k < frames.size(); ++k)
+      EXPECT_NE(frames[k].pixels, frames[k - 1].pixels) << stem << " picture " << k + 1 << " repeats the one before";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The landscape: one sky for all pieces, so seams never show.
+
+TEST(Landscape, EveryMapPieceMeetsItsNeighboursInTheSameSky) {
+  const kz::Image first = load(Root::Data, "Maps/Map1.bmp");
+  for (int n = 1; n <= 24; ++n) {
+    const kz::Image map = load(Root::Data, "Maps/Map" + std::to_string(n) + ".bmp");
+    for (int y = 0; y < 20; ++y)
+      for (int x : {0, map.width - 1}) {
+        std::uint32_t a = rgb(map.at(x, y)), b = rgb(first.at(0, y));
+        for (int shift : {0, 8, 16})
+          EXPECT_NEAR(int((a >> shift) & 0xFF), int((b >> shift) & 0xFF), 3) << "Map" << n << " row " << y;
+      }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Sounds: RIFF PCM 16-bit, short, audible, below full scale.
+
+TEST(Sounds, EverySoundIsShortAudiblePcmThatDoesNotClip) {
+  for (const std::string& name : kSounds) {
+    SCOPED_TRACE(name);
+    const auto bytes = readFile(pathOf(Root::Data, "Zvuky/" + name + ".wav"));
+    ASSERT_FALSE(bytes.empty());
+    const kz::codec::WavInfo w = kz::codec::parseWav(bytes);
+    EXPECT_EQ(w.bitsPerSample, 16);
+    EXPECT_EQ(w.channels, 1);
+    EXPECT_TRUE(w.sampleRate == 22050 || w.sampleRate == 44100);
+    EXPECT_LE(double(w.frames) / w.sampleRate, 4.0);
+    int peak = 0;
+    double energy = 0;
+    for (std::size_t i = 0; i + 1 < w.data.size(); i += 2) {
+      int s = static_cast<std::int16_t>(w.data[i] | (w.data[i + 1] << 8));
+      peak = std::max(peak, std::abs(s));
+      energy += double(s) * s;
+    }
+    EXPECT_GT(peak, 32767 / 4) << "too quiet to hear";
+    EXPECT_LT(peak, 32000) << "touches full scale";
+    EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(1, w.frames)), 300.0) << "silent most of the time";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Texts: code page 1250 with CR LF, fitting the 113 x 321 memo.
+
+// Advance widths of Liberation Sans, the metrics of Arial and of the game's
+// 11-pixel "MS Sans Serif" stand-in, in 1/2048 em. Czech letters take their
+// base letter's width, but ď and ť, whose caron stands beside the letter.
+double advance(char32_t c) {
+  static const std::u32string accented = U"áčéěíňóřšúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ";
+  static const std::string base = "aceeinorsuuyzACDEEINORSTUUYZ";
+  if (c == U'ď') return 1264;
+  if (c == U'ť') return 758;
+  if (auto at = accented.find(c); at != std::u32string::npos) c = static_cast<unsigned char>(base[at]);
+  static constexpr int kLower[26] = {1139, 1139, 1024, 1139, 1139, 569,  1139, 1139, 455,  455,  1024, 455,  1706,
+                                     1139, 1139, 1139, 1139, 682,  1024, 569,  1139, 1024, 1479, 1024, 1024, 1024};
+  static constexpr int kUpper[26] = {1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1024, 1366, 1139, 1706,
+                                     1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251};
+  if (c >= 'a' && c <= 'z') return kLower[c - 'a'];
+  if (c >= 'A' && c <= 'Z') return kUpper[c - 'A'];
+  switch (c) {
+    case ' ':
+    case '.':
+    case ',':
+    case ':':
+    case ';':
+    case '!':
+    case '/':
+      return 569;
+    case '-':
+    case '(':
+    case ')':
+      return 682;
+    default:
+      return 1139;  // digits, the dash and the rest
+  }
+}
+
+std::u32string utf32(const std::string& s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+    out += cp;
+    i += len;
+  }
+  return out;
+}
+
+struct Level {
+  int n;
+  const char* line;
+  const char* bus;
+  const char* start;
+  const char* arrival;
+  const char* lastStop;
+};
+
+const Level kLevels[] = {
+    {1, "20X", "Karosa B731", "8.00", "8.08", "Slavkovo náměstí"},
+    {2, "20X", "Karosa B732", "9.00", "9.08", "Slavkovo náměstí"},
+    {3, "20N", "Karosa B732", "10.00", "10.16", "Zámeček"},
+    {4, "20N", "Kar. Renault", "11.00", "11.16", "Zámeček"},
+    {5, "20o", "Kar. Renault", "13.00", "13.23", "Loděnice"},
+    {6, "20o", "Karosa B951", "14.00", "14.23", "Loděnice"},
+    {7, "20", "Karosa B731", "15.00", "15.29", "Klutovely"},
+    {8, "20o", "Karosa B951", "16.00", "16.29", "Klutovely"},
+    {9, "20", "Irisbus", "12.00", "12.29", "Klutovely"},
+};
+
+TEST(Texts, LevelTextsTellTheirShiftAndFitTheMemo) {
+  for (const Level& l : kLevels) {
+    SCOPED_TRACE("LEVEL" + std::to_string(l.n));
+    const auto bytes = readFile(pathOf(Root::Data, "Data/LEVEL" + std::to_string(l.n) + ".txt"));
+    ASSERT_FALSE(bytes.empty());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n') {
+        EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a line ends without CR LF";
+      }
+      if (bytes[i] == '\r') {
+        EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "a lone CR";
+      }
+    }
+    const std::vector<std::string> lines = kz::codec::decodeText1250(bytes);
+    EXPECT_LE(lines.size(), 24u);
+    std::string all;
+    for (const std::string& s : lines) {
+      EXPECT_EQ(s.find("\xEF\xBF\xBD"), std::string::npos) << "a byte outside code page 1250: " << s;
+      double w = 0;
+      for (char32_t c : utf32(s)) w += advance(c) * 11.0 / 2048;
+      EXPECT_LE(w, 104.0) << "wraps in the 113-pixel memo: " << s;
+      all += s + "\n";
+    }
+    for (const char* fact : {l.line, l.bus, l.start, l.arrival, l.lastStop})
+      EXPECT_NE(all.find(fact), std::string::npos) << "does not tell " << fact;
+  }
+  const std::vector<std::string> one = kz::codec::decodeText1250(readFile(pathOf(Root::Data, "Data/LEVEL1.txt")));
+  ASSERT_FALSE(one.empty());
+  EXPECT_EQ(one[0], "SMĚNA 1");
+  std::string driving;
+  for (const std::string& s : one) driving += s + "\n";
+  for (const char* key : {"P – plyn", "B – brzda", "D – dveře", "A – alarm", "MAPA", "KURS"})
+    EXPECT_NE(driving.find(key), std::string::npos) << "LEVEL1 does not explain " << key;
+}
+
+TEST(Texts, TheShippedSaveFileUnlocksTheFirstShift) {
+  const auto bytes = readFile(pathOf(Root::Data, "Data/Data.dll"));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "1\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// The tree holds nothing but the files above, and the generator is
+// repeatable.
+
+std::set<std::string> filesUnder(const fs::path& root) {
+  std::set<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) out.insert(fs::relative(e.path(), root).generic_string());
+  return out;
+}
+
+TEST(Tree, HoldsExactlyTheFilesTheGameReads) {
+  std::set<std::string> data, builtin;
+  for (const Pic& p : pictures()) (p.root == Root::Data ? data : builtin).insert(p.path);
+  for (const std::string& s : kSounds) data.insert("Zvuky/" + s + ".wav");
+  for (int n = 1; n <= 9; ++n) data.insert("Data/LEVEL" + std::to_string(n) + ".txt");
+  data.insert("Data/Data.dll");
+  EXPECT_EQ(filesUnder(KZ_DATA_DIR), data);
+  EXPECT_EQ(filesUnder(KZ_BUILTIN_DIR), builtin);
+}
+
+TEST(Generator, TwoRunsWriteTheSameBytes) {
+  const fs::path base = fs::temp_directory_path() / ("kz-assetgen-twice-" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  for (const char* run : {"a", "b"}) {
+    const fs::path dir = base / run;
+    const std::string cmd = std::string("\"") + KZ_ASSETGEN + "\" \"" + (dir / "data").string() + "\" \"" +
+                            (dir / "builtin").string() + "\" \"" + (dir / "sheet.png").string() + "\"";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+  const std::set<std::string> a = filesUnder(base / "a"), b = filesUnder(base / "b");
+  ASSERT_EQ(a, b);
+  for (const std::string& f : a) EXPECT_EQ(readFile(base / "a" / f), readFile(base / "b" / f)) << f;
+  fs::remove_all(base);
+}
+
+}  // namespace

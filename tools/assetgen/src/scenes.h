@@ -1,0 +1,27 @@
+// Small illustrated scenes of the line for the campaign and credits
+// pictures: a sky for the hour of the day, the countryside, a landmark and a
+// bus on the road.
+#pragma once
+
+#include <cairo.h>
+
+namespace ag {
+
+enum class Landmark { Village, TownSquare, Chateau, BoatHouse, Terminus, Fields };
+
+struct SceneLayout {
+  double width, height;
+  double hour;     // 8 to 16: the light
+  double groundY;  // where the landscape's buildings stand
+  Landmark landmark;
+  int model, livery;  // the bus; model -1 for none
+  double busScale, busX, roadY;
+  double landX;  // which stretch of the shared hills
+  double landScale = 1.0;
+};
+
+void drawScene(cairo_t* cr, const SceneLayout& s);
+// The soft darkening and grain that makes a picture look like a photograph.
+void photoFinish(cairo_t* cr, double w, double h, unsigned seed);
+
+}  // namespace ag

@@ -1,0 +1,27 @@
+// The contact sheet: mock-ups of the game's screens composed from the
+// pictures, then every picture with its path, in one PNG for reviewing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "picture.h"
+
+namespace ag {
+
+// Pictures by key, "data/<path>" or "builtin/<name>", in catalogue order.
+using Gallery = std::vector<std::pair<std::string, const Picture*>>;
+using PictureIndex = std::map<std::string, const Picture*>;
+
+void writeSheet(const std::string& file, const Gallery& gallery);
+
+// A mock-up of one screen, composed from the pictures at their window places.
+struct Mockup {
+  std::string title;
+  Picture picture;
+};
+std::vector<Mockup> makeMockups(const PictureIndex& pictures);
+
+}  // namespace ag
