@@ -1,7 +1,10 @@
 // A soak: the whole campaign in one run, all nine missions back to back, each
-// driven to its evaluation, which unlocks the next. Resident memory must stay
-// flat once the first mission has warmed the picture store up; leaks are the
-// sanitizer build's to find when the run ends.
+// driven to its evaluation, which unlocks the next, and then all nine again.
+// The picture store keeps every picture it has decoded for the whole run, and
+// the later missions reach parts of the line the first ones never see, so
+// memory grows through the first round as pictures are first needed; through
+// the second round it must stay flat. Leaks are the sanitizer build's to find
+// when the run ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,7 +27,7 @@ long residentKiB() {
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-TEST(Soak, TheWholeCampaignTwiceInOneRunKeepsMemoryFlat) {
+TEST(Soak, TheWholeCampaignInOneRunLeaksNothingAndKeepsMemoryFlat) {
   TempDir dir;
   mirrorData(dir.path());
   putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));  // a new player
@@ -35,8 +38,11 @@ TEST(Soak, TheWholeCampaignTwiceInOneRunKeepsMemoryFlat) {
 
   // The first round unlocks the missions one by one; the second drives them
   // again with everything unlocked, the picture store and every buffer warm.
+  // Under the address sanitizer, where memory is not measured, one round
+  // gives the leak check all it needs.
   std::vector<long> resident;
-  for (int round = 1; round <= 2; ++round) {
+  const int rounds = kAddressSanitizer ? 1 : 2;
+  for (int round = 1; round <= rounds; ++round) {
     for (int mission = 1; mission <= 9; ++mission) {
       SCOPED_TRACE("round " + std::to_string(round) + ", mission " + std::to_string(mission));
       MissionDriver driver(s);
@@ -54,7 +60,7 @@ TEST(Soak, TheWholeCampaignTwiceInOneRunKeepsMemoryFlat) {
   EXPECT_EQ(s.errors().drain(), std::vector<std::string>{});
   EXPECT_EQ(fileBytes(dir.path() / "Data" / "Data.dll"), std::optional<std::string>("9\r\n"));
 
-  const long afterMission1 = resident.front(), afterRound1 = resident[8];
+  const long afterMission1 = resident.front(), afterRound1 = resident.at(8);
   const long peak = *std::max_element(resident.begin(), resident.end());
   RecordProperty("residentKiBAfterMission1", static_cast<int>(afterMission1));
   RecordProperty("residentKiBAfterRound1", static_cast<int>(afterRound1));
@@ -62,9 +68,8 @@ TEST(Soak, TheWholeCampaignTwiceInOneRunKeepsMemoryFlat) {
   // The address sanitizer holds freed memory back in quarantine: there the
   // figures say nothing, the leak check at exit does.
   if (!kAddressSanitizer) {
-    const std::string figures = "resident memory after each mission (KiB): " + ::testing::PrintToString(resident);
-    EXPECT_LT(peak - afterMission1, 4 * 1024) << figures;
-    EXPECT_LT(peak - afterRound1, 512) << figures;
+    EXPECT_LT(peak - afterRound1, 512) << "resident memory after each mission (KiB): "
+                                       << ::testing::PrintToString(resident);
   }
 }
 

@@ -64,7 +64,8 @@ reference() { # reference SAVE-TEXT SCRIPT: runs the runner on a copy of the tre
   rm -rf "$work/sim"
   cp -r "$work/data" "$work/sim"
   printf '%s\r\n' "$1" >"$work/sim/Data/Data.dll"
-  (cd "$work/sim" && "$SIM" --seed 1 <<<"$2" >/dev/null)
+  (cd "$work/sim" && "$SIM" --seed 1 <<<"$2" >/dev/null 2>>"$work/sim.log") ||
+    fail "the headless runner failed: $(cat "$work/sim.log")"
 }
 reference 1 "shot $work/menu.png
 move Label2
@@ -157,8 +158,10 @@ quit_by_exit() {
   click $((24 + 34)) $((496 + 19)) # "Exit"
   for _ in $(seq 200); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$gpid" 2>/dev/null && fail "the game did not end on Exit"
-  wait "$gpid" || fail "the game ended with status $?"
+  wait "$gpid" || fail "the game ended with status $?: $(cat "$work/game.log")"
   gpid=""
+  # Every error the game reports to the player also goes to standard error.
+  if grep -q '^Kurzovka:' "$work/game.log"; then fail "the game reported: $(grep '^Kurzovka:' "$work/game.log")"; fi
 }
 
 start_game
