@@ -89,17 +89,21 @@ for f in menu camp1 drive open eval warn camp2 mise2; do convert "$work/$f.png" 
 
 # Pixels of the screen that differ from the reference in a rectangle.
 differs() { probe same "$1" "$2" "$3" "$4" "$work/$5.ppm"; }
-# The whole screen must be the reference frame.
-expect_frame() {
-  local d
-  d=$(differs 0 0 800 600 "$1")
-  [ "$d" -eq 0 ] || fail "$2: $d pixels differ from what the game composes headless ($work/$1.png)"
-}
-# A rectangle must be as the reference shows it.
+# A rectangle must come to be as the reference shows it (the game draws a new
+# frame within a refresh or two; a loaded machine may take longer).
 expect_region() { # NAME X Y W H REF
   local d
-  d=$(differs "$2" "$3" "$4" "$5" "$6")
-  [ "$d" -eq 0 ] || fail "$1: $d pixels of $4x$5+$2+$3 differ from the headless frame"
+  for _ in $(seq 50); do
+    d=$(differs "$2" "$3" "$4" "$5" "$6")
+    ((d == 0)) && return 0
+    sleep 0.1
+  done
+  fail "$1: $d pixels of $4x$5+$2+$3 differ from what the game composes headless ($work/$6.png)"
+}
+# The same for the whole screen, which is then kept as a screenshot.
+expect_frame() { # REF WHAT SHOT
+  expect_region "$2" 0 0 800 600 "$1"
+  shot "$3"
 }
 
 # Opaque pixels of a picture file drawn with its top-left corner at OX, OY,
@@ -132,19 +136,27 @@ picture_on_screen() { # SHOT FILE OX OY CX CY CW CH TOLERANCE
       }
       END { printf "%d %d\n", n, bad }'
 }
+# The same on the live screen, kept as the screenshot SHOT; a few tries, for
+# pictures that the game is still bringing up.
 expect_picture() { # WHAT SHOT FILE OX OY CX CY CW CH [TOLERANCE]
   local n bad
-  read -r n bad < <(picture_on_screen "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${10:-0}")
-  ((n > 0)) || fail "$1: no pixel of $3 lies in the rectangle checked"
-  ((bad * 100 <= n)) || fail "$1: $bad of $n pixels of $3 are not on the screen"
+  for _ in $(seq 10); do
+    shot "$2"
+    read -r n bad < <(picture_on_screen "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${10:-0}")
+    ((n > 0)) || fail "$1: no pixel of $3 lies in the rectangle checked"
+    ((bad * 100 <= n)) && return 0
+    sleep 0.3
+  done
+  fail "$1: $bad of $n pixels of $3 are not on the screen"
 }
 
 # ----- the first start ----------------------------------------------------------
-disp=":$((100 + RANDOM % 800))"
-Xvfb "$disp" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy
 
 start_game() {
   (cd "$work/data" && exec "$GAME") 2>>"$work/game.log" &
@@ -166,13 +178,10 @@ quit_by_exit() {
 
 start_game
 log "the game is up"
-shot "$SHOTS/1-menu.png"
-expect_frame menu "the main menu"
+expect_frame menu "the main menu" "$SHOTS/1-menu.png"
 
 click $((24 + 38)) $((400 + 19)) # "Play"
-sleep 0.7
-shot "$SHOTS/2-campaign.png"
-expect_frame camp1 "the campaign screen on save text 1"
+expect_frame camp1 "the campaign screen on save text 1" "$SHOTS/2-campaign.png"
 # The campaign screen shows the mission picture (imgKampan at window 260, 160),
 # where no control covers it.
 expect_picture "the mission picture" "$SHOTS/2-campaign.png" "$work/data/Textures/Mise/001.jpg" 260 160 490 210 270 60 3
@@ -186,12 +195,11 @@ dimmed=$(foreign_colours "$SHOTS/2-campaign.png")
 ((dimmed > 0)) || fail "Level 2 looks like Level 1 although the save text allows mission 1 only"
 
 click $((276 + 40)) $((504 + 15)) # "OK"
-sleep 0.7
-shot "$SHOTS/3-set-up.png"
 expect_region "the upper dashboard" 0 0 440 52 drive
 expect_region "the bus model and KONEC, MENU" 600 0 200 52 drive
 expect_region "the lower dashboard" 0 556 75 44 drive
 expect_region "KURS and MAPA" 490 556 310 44 drive
+shot "$SHOTS/3-set-up.png"
 # The dashboard strips are the pictures of their files.
 expect_picture "the upper strip" "$SHOTS/3-set-up.png" "$work/data/Textures/PanelHorni.bmp" 0 0 0 0 20 56
 expect_picture "the lower strip" "$SHOTS/3-set-up.png" "$work/data/Textures/PanelDolni.bmp" 0 556 0 556 75 40
@@ -352,7 +360,6 @@ serve_stop() { # the stop index; the plate is in the door range and the bus stan
   [ -n "$opened" ] || fail "stop $((k + 1)): D did not open the doors (shelter at x $x)"
   if ((k == 0)); then
     sleep 2.4 # 14 door ticks of 150 ms
-    shot "$SHOTS/5-doors-open.png"
     expect_region "the announcement while the doors are open" 100 0 350 50 open
     local bus
     bus="$work/data/Textures/Vozy/KarosaB732/KarosaB732DvereOtevreno.bmp"
@@ -443,12 +450,10 @@ done
 
 # ----- the evaluation -----------------------------------------------------------
 # The panel reaches the screen's right edge: 480 to 799.
-for _ in $(seq 50); do [ "$(differs 480 56 320 105 eval)" -eq 0 ] && break; sleep 0.1; done
-shot "$SHOTS/6-evaluation.png"
 expect_region "the evaluation panel" 480 56 320 105 eval
+shot "$SHOTS/6-evaluation.png"
 click $((488 + 150)) $((128 + 12)) # "Byl odemknut nový LEVEL"
-sleep 0.7
-[ "$(differs 24 496 69 38 menu)" -eq 0 ] || fail "the main menu did not come back after the evaluation"
+expect_region "the main menu after the evaluation" 24 496 69 38 menu
 quit_by_exit
 save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
 [ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
@@ -457,16 +462,12 @@ log "mission 1 done, the save file holds level 2"
 # ----- the second start ---------------------------------------------------------
 start_game
 click $((24 + 38)) $((400 + 19)) # "Play"
-sleep 0.7
-shot "$SHOTS/7-campaign-level2.png"
-expect_frame camp2 "the campaign screen on save text 2"
+expect_frame camp2 "the campaign screen on save text 2" "$SHOTS/7-campaign-level2.png"
 [ "$(differs 276 248 78 22 camp1)" -ne 0 ] || fail "Level 2 looks as it did while it was locked"
 open=$(foreign_colours "$SHOTS/7-campaign-level2.png")
 ((open * 4 < dimmed)) || fail "Level 2 is still dimmed: $open pixels of colours Level 1 lacks (locked: $dimmed)"
 click $((276 + 39)) $((248 + 11)) # Level 2
-sleep 0.7
-shot "$SHOTS/8-mission2.png"
-expect_frame mise2 "the campaign screen with mission 2 chosen"
+expect_frame mise2 "the campaign screen with mission 2 chosen" "$SHOTS/8-mission2.png"
 expect_picture "the picture of mission 2" "$SHOTS/8-mission2.png" "$work/data/Textures/Mise/002.jpg" 260 160 490 210 270 60 3
 quit_by_exit
 log "Level 2 is selectable after a new start"
