@@ -68,9 +68,11 @@ void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& fon
   Rect c = clip.intersect({x, y, x + m.width, y + m.height}).intersect({0, 0, f.width, f.height});
   if (c.empty()) return;
   for (int dy = c.y0; dy < c.y1; ++dy) {
-    const std::uint8_t* a = &m.alpha[static_cast<std::size_t>(dy - y) * m.width];
+    const std::size_t my = static_cast<std::size_t>(dy - y);
+    const std::uint8_t* a = &m.alpha[my * m.width];
     std::uint32_t* dst = f.row(dy);
-    for (int dx = c.x0; dx < c.x1; ++dx) {
+    const int from = std::max(c.x0, x + m.inkFrom[my]), to = std::min(c.x1, x + m.inkTo[my]);
+    for (int dx = from; dx < to; ++dx) {
       unsigned av = a[dx - x];
       if (av == 0) continue;
       dst[dx] = av == 255 ? (kOpaque | color) : blend(dst[dx], color, av);

@@ -20,7 +20,7 @@ namespace {
 
 // How long the loop sleeps at least between turns, and how far behind the
 // clock it may fall before missed ticks are merged instead of run.
-constexpr std::int64_t kWakeQuantumMs = 4;
+constexpr std::int64_t kWakeQuantumMs = 8;
 constexpr std::int64_t kMergeAfterMs = 250;
 
 #ifdef KZ_FRAME_STATS
