@@ -18,11 +18,6 @@ namespace kz {
 
 namespace {
 
-// How long the loop sleeps at least between turns, and how far behind the
-// clock it may fall before missed ticks are merged instead of run.
-constexpr std::int64_t kWakeQuantumMs = 8;
-constexpr std::int64_t kMergeAfterMs = 250;
-
 #ifdef KZ_FRAME_STATS
 // Frame pacing, for the measuring build only: a frame is late when it comes
 // more than two refresh periods after the one before while the scene kept
@@ -253,10 +248,7 @@ int runLoop(SDL_Window* window, int refresh) {
       }
       if (game.closed()) break;
       std::int64_t now = clock.nowMs();
-      // Every tick that fell due since the last turn runs in order of its due
-      // time, as on the virtual clock; only after a long stall (a message box,
-      // a suspended process) are missed ticks merged into one.
-      game.advance(now, now - game.scene.scheduler().now() > kMergeAfterMs);
+      game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
       if (game.closed()) break;
 
       // Compose only when something on screen changed, at most once a refresh.
@@ -276,10 +268,7 @@ int runLoop(SDL_Window* window, int refresh) {
         exposed = false;
         nextFrame = now + framePeriod;
       }
-      std::int64_t wake = game.scene.scheduler().nextDue();
-      // The 1 ms timers are served a few at a time: waking a thousand times a
-      // second would cost more than all the game's handlers together.
-      if (wake >= 0) wake = std::max(wake, now + kWakeQuantumMs);
+      std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
       if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);
