@@ -1,0 +1,473 @@
+#!/usr/bin/env bash
+# The real game played as a person plays it, under Xvfb: "Play" and "OK" with
+# the mouse, mission 1 driven with the keys P, B and D below the limits and
+# never into a junction on the stop aspect, the doors worked at every stop, the
+# evaluation confirmed, "Exit", and a second start that finds Level 2 open.
+#
+# The game cannot be asked for its variables, so the driver watches the screen:
+# the stop's name plate (a navy label) tells where the stop is, the counters of
+# the lower dashboard tell when the passengers are done, and the blinking colon
+# of the shift clock tells the phase of the half-second tick that also runs the
+# traffic lights. Between stops the distance is reckoned from the throttle.
+# What each screen must show is composed by the headless runner from the same
+# data tree and compared pixel for pixel.
+#
+# usage: play_mission1.sh GAME DATA-TREE RUNNER XPROBE SHOT-DIR
+set -euo pipefail
+GAME="$1" DATA="$2" SIM="$3" XPROBE="$4" SHOTS="$5"
+
+work="$(mktemp -d)"
+gpid="" xpid=""
+cleanup() {
+  [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$SHOTS"
+rm -f "$SHOTS"/*.png
+
+ms() {
+  local t=${EPOCHREALTIME/./}
+  echo $((t / 1000))
+}
+started=$(ms)
+log() { printf '%6.1f s  %s\n' "$(($(ms) - started))e-3" "$*"; }
+shot() { import -window root "$1"; }
+fail() {
+  log "FAILED: $*"
+  [ -n "$xpid" ] && shot "$SHOTS/failure.png" 2>/dev/null && log "the screen is in $SHOTS/failure.png"
+  exit 1
+}
+probe() { "$XPROBE" "$@"; }
+keys() { # keys LETTER COUNT
+  local n=$2 list=() i
+  ((n > 0)) || return 0
+  for ((i = 0; i < n; i++)); do list+=("$1"); done
+  xdotool key --delay 1 "${list[@]}"
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# ----- the data tree: a scratch copy on save text "1" ---------------------------
+cp -r "$DATA" "$work/data"
+printf '1\r\n' >"$work/data/Data/Data.dll"
+mkdir -p "$work/data/Textures/Mise"
+for n in 1 2 3 4 5 6 7 8 9; do
+  pic="$work/data/Textures/Mise/00$n.jpg"
+  # A tree without its mission pictures gets plain ones, each of its own colour.
+  identify "$pic" >/dev/null 2>&1 ||
+    convert -size 500x399 "gradient:#$((n * 11))4080-#f0$((n * 11))40" -quality 92 "$pic"
+done
+
+# ----- what each screen must show, composed by the headless runner --------------
+reference() { # reference SAVE-TEXT SCRIPT: runs the runner on a copy of the tree
+  rm -rf "$work/sim"
+  cp -r "$work/data" "$work/sim"
+  printf '%s\r\n' "$1" >"$work/sim/Data/Data.dll"
+  (cd "$work/sim" && "$SIM" --seed 1 <<<"$2" >/dev/null 2>>"$work/sim.log") ||
+    fail "the headless runner failed: $(cat "$work/sim.log")"
+}
+reference 1 "shot $work/menu.png
+move Label2
+click Label2
+shot $work/camp1.png
+click Button1
+shot $work/drive.png
+set labInformace.caption SMĚR: Klutovely
+shot $work/open.png
+set Vyhodnoceni.visible 1
+shot $work/eval.png
+set MainMenu.visible 1
+set panPoznamka.visible 1
+shot $work/warn.png"
+reference 2 "move Label2
+click Label2
+shot $work/camp2.png
+click btnMise2
+shot $work/mise2.png"
+for f in menu camp1 drive open eval warn camp2 mise2; do convert "$work/$f.png" "$work/$f.ppm"; done
+
+# Pixels of the screen that differ from the reference in a rectangle.
+differs() { probe same "$1" "$2" "$3" "$4" "$work/$5.ppm"; }
+# The whole screen must be the reference frame.
+expect_frame() {
+  local d
+  d=$(differs 0 0 800 600 "$1")
+  [ "$d" -eq 0 ] || fail "$2: $d pixels differ from what the game composes headless ($work/$1.png)"
+}
+# A rectangle must be as the reference shows it.
+expect_region() { # NAME X Y W H REF
+  local d
+  d=$(differs "$2" "$3" "$4" "$5" "$6")
+  [ "$d" -eq 0 ] || fail "$1: $d pixels of $4x$5+$2+$3 differ from the headless frame"
+}
+
+# Opaque pixels of a picture file drawn with its top-left corner at OX, OY,
+# compared inside the window rectangle CX CY CW CH; see-through pixels (the
+# colour of the bottom-left pixel) are skipped unless the picture is a JPEG.
+# Prints "compared mismatched".
+picture_on_screen() { # SHOT FILE OX OY CX CY CW CH TOLERANCE
+  local shotf="$1" file="$2" ox=$3 oy=$4 cx=$5 cy=$6 cw=$7 ch=$8 tol=$9
+  local w h
+  read -r w h < <(identify -format '%w %h\n' "$file" | head -n1)
+  # Clip the rectangle to the picture.
+  local x0=$((cx > ox ? cx : ox)) y0=$((cy > oy ? cy : oy))
+  local x1=$((cx + cw < ox + w ? cx + cw : ox + w)) y1=$((cy + ch < oy + h ? cy + ch : oy + h))
+  if ((x1 <= x0 || y1 <= y0)); then
+    echo "0 0"
+    return
+  fi
+  local key="none"
+  case "$file" in *.bmp) key=$(convert "$file" -format "%[hex:p{0,$((h - 1))}]" info: | cut -c1-6) ;; esac
+  paste -d' ' \
+    <(convert "$file" -crop "$((x1 - x0))x$((y1 - y0))+$((x0 - ox))+$((y0 - oy))" +repage -depth 8 txt:- | tail -n +2) \
+    <(convert "$shotf" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -depth 8 txt:- | tail -n +2) |
+    awk -v key="$key" -v tol="$tol" '
+      function rgb(s, c) { gsub(/[^0-9,]/, "", s); split(s, c, ",") }
+      {
+        # "x,y: (r,g,b)  #RRGGBB  srgb(...)" for the picture, then for the screen
+        hexp = $3; sub(/^#/, "", hexp); if (substr(hexp, 1, 6) == key) next
+        rgb($2, p); rgb($6, q); n++
+        for (i = 1; i <= 3; i++) { d = p[i] - q[i]; if (d < 0) d = -d; if (d > tol) { bad++; break } }
+      }
+      END { printf "%d %d\n", n, bad }'
+}
+expect_picture() { # WHAT SHOT FILE OX OY CX CY CW CH [TOLERANCE]
+  local n bad
+  read -r n bad < <(picture_on_screen "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${10:-0}")
+  ((n > 0)) || fail "$1: no pixel of $3 lies in the rectangle checked"
+  ((bad * 100 <= n)) || fail "$1: $bad of $n pixels of $3 are not on the screen"
+}
+
+# ----- the first start ----------------------------------------------------------
+disp=":$((100 + RANDOM % 800))"
+Xvfb "$disp" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+start_game() {
+  (cd "$work/data" && exec "$GAME") 2>>"$work/game.log" &
+  gpid=$!
+  for _ in $(seq 400); do xdotool search --name '^Kurzovka$' >/dev/null 2>&1 && break; sleep 0.05; done
+  T0=$(ms)  # the window exists: the game's timers start within a few tenths of a second
+  for _ in $(seq 200); do [ "$(differs 24 496 69 38 menu)" -eq 0 ] && break; sleep 0.05; done
+  sleep 0.5
+}
+quit_by_exit() {
+  click $((24 + 34)) $((496 + 19)) # "Exit"
+  for _ in $(seq 200); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$gpid" 2>/dev/null && fail "the game did not end on Exit"
+  wait "$gpid" || fail "the game ended with status $?: $(cat "$work/game.log")"
+  gpid=""
+  # Every error the game reports to the player also goes to standard error.
+  if grep -q '^Kurzovka:' "$work/game.log"; then fail "the game reported: $(grep '^Kurzovka:' "$work/game.log")"; fi
+}
+
+start_game
+log "the game is up"
+shot "$SHOTS/1-menu.png"
+expect_frame menu "the main menu"
+
+click $((24 + 38)) $((400 + 19)) # "Play"
+sleep 0.7
+shot "$SHOTS/2-campaign.png"
+expect_frame camp1 "the campaign screen on save text 1"
+# The campaign screen shows the mission picture (imgKampan at window 260, 160),
+# where no control covers it.
+expect_picture "the mission picture" "$SHOTS/2-campaign.png" "$work/data/Textures/Mise/001.jpg" 260 160 490 210 270 60 3
+# Level 2 is dimmed: its colours are not those of the enabled Level 1.
+foreign_colours() { # SHOT: pixels of btnMise2 whose colour btnMise1 does not have
+  paste -d' ' <(convert "$1" -crop 78x22+276+216 +repage -depth 8 txt:- | tail -n +2) \
+    <(convert "$1" -crop 78x22+276+248 +repage -depth 8 txt:- | tail -n +2) |
+    awk '{ one[$3] = 1; two[NR] = $7 } END { for (i in two) if (!(two[i] in one)) n++; print n + 0 }'
+}
+dimmed=$(foreign_colours "$SHOTS/2-campaign.png")
+((dimmed > 0)) || fail "Level 2 looks like Level 1 although the save text allows mission 1 only"
+
+click $((276 + 40)) $((504 + 15)) # "OK"
+sleep 0.7
+shot "$SHOTS/3-set-up.png"
+expect_region "the upper dashboard" 0 0 440 52 drive
+expect_region "the bus model and KONEC, MENU" 600 0 200 52 drive
+expect_region "the lower dashboard" 0 556 75 44 drive
+expect_region "KURS and MAPA" 490 556 310 44 drive
+# The dashboard strips are the pictures of their files.
+expect_picture "the upper strip" "$SHOTS/3-set-up.png" "$work/data/Textures/PanelHorni.bmp" 0 0 0 0 20 56
+expect_picture "the lower strip" "$SHOTS/3-set-up.png" "$work/data/Textures/PanelDolni.bmp" 0 556 0 556 75 40
+log "mission 1 is set up"
+
+# ----- the phase of the half-second tick ----------------------------------------
+# The colon of the clock shows at every odd tick after program start and the
+# light cycle counts the same ticks: 80 s a cycle from program start, the stop
+# aspect enforced from 55 s to 79 s of it (after its 5.5 s of grace).
+colon_red() { probe count 546 11 9 33 FF0000; }
+prev=$(colon_red) seen=""
+for _ in $(seq 150); do
+  now_red=$(colon_red)
+  t=$(ms)
+  if ((now_red > prev)); then
+    seen=$t
+    break
+  fi
+  prev=$now_red
+  sleep 0.01
+done
+[ -n "$seen" ] || fail "the colon of the shift clock does not blink"
+# Ticks come at TS + 500 k; the colon shows at odd k. Take the TS nearest to T0.
+TS=$((seen - 500))
+while ((TS - T0 > 500)); do TS=$((TS - 1000)); done
+while ((T0 - TS > 500)); do TS=$((TS + 1000)); done
+log "half-second tick phase: $((TS - T0)) ms after the window appeared"
+
+# ----- reckoning --------------------------------------------------------------
+# Throttle as the game keeps it: +1 a P, -3 a B above 2, -1 a tick above 1.
+thr=0 thr_at=$(ms)
+dist3=0 # distance driven x 3000
+# Road units per second x 3 of a throttle value (the drive tick's period bands).
+rate3() {
+  local t=$1
+  if ((t < 5)); then echo 0
+  elif ((t <= 15)); then echo 60
+  elif ((t <= 30)); then echo 100
+  elif ((t <= 60)); then echo 150
+  elif ((t <= 120)); then echo 200
+  elif ((t <= 179)); then echo 300
+  else echo 750; fi
+}
+advance() { # brings throttle and distance to now
+  local now
+  now=$(ms)
+  local ticks=$((((now - TS) / 500) - ((thr_at - TS) / 500))) i
+  dist3=$((dist3 + $(rate3 "$thr") * (now - thr_at)))
+  for ((i = 0; i < ticks && thr > 1; i++)); do thr=$((thr - 1)); done
+  thr_at=$now
+}
+dist() { echo $((dist3 / 3000)); }
+set_dist() { dist3=$(($1 * 3000)); }
+throttle_to() { # target: P up to it, B down to it
+  advance
+  local want=$1
+  if ((thr < want)); then
+    keys p $((want - thr))
+    thr=$want
+  elif ((want == 0 && thr > 2)); then
+    local n=$(((thr + 2) / 3))
+    keys b $n
+    thr=$((thr - 3 * n))
+    ((thr >= 0)) || thr=$((thr + 3))
+  elif ((thr > want + 3)); then
+    local n=$(((thr - want) / 3))
+    keys b $n
+    thr=$((thr - 3 * n))
+  fi
+}
+
+# ----- line 20 as far as mission 1 goes ----------------------------------------
+STOPS=(10 3500 8000 12700 15000 19000 21500 24000)
+SIGN_D=(1000 3000 5500 7300 9700 12500 16000 18100 31700)
+SIGN_L=(101 80 101 50 101 50 30 50 30)
+JUNCTIONS=(5000 9000 13500 20000 23000 25500)
+# Throttle kept for a limit: a few km/h below it, well inside one period band.
+cruise_for() {
+  case $1 in
+    30) echo 54 ;;
+    50) echo 94 ;;
+    80) echo 154 ;;
+    *) echo 192 ;;
+  esac
+}
+limit_at() { # the limit in force at distance $1, looking 300 units ahead for a lower one
+  local d=$1 lim=80 i
+  for ((i = 0; i < ${#SIGN_D[@]}; i++)); do
+    if ((d >= SIGN_D[i] + 50)); then
+      lim=${SIGN_L[i]}
+    elif ((d >= SIGN_D[i] - 300 && SIGN_L[i] < lim)); then
+      lim=${SIGN_L[i]}
+    fi
+  done
+  echo "$lim"
+}
+# Is the junction window (D+556 .. D+710, where the red-light check bites) clear
+# of the stop aspect when driven through from distance d now at rate3 r?
+junction_clear() { # D d r
+  local now t_in t_out
+  now=$(ms)
+  t_in=$((now + ($1 + 556 - $2) * 3000 / $3 - 1000))
+  t_out=$((now + ($1 + 710 - $2) * 3000 / $3 + 1000))
+  local a=$(((t_in - TS - 55000) % 80000))
+  ((a >= 0)) || a=$((a + 80000))
+  # The stop aspect bites 55 s to 79 s into the cycle: 0 .. 24000 after shifting.
+  ((a > 24000 && a + (t_out - t_in) < 80000))
+}
+
+# Counters of the lower dashboard, hidden now: what their corners hold without them.
+LIME_BASE=$(probe count 354 557 60 38 00FF00)
+RED_BASE=$(probe count 274 557 60 38 FF0000)
+waiting_shown() { (($(probe count 354 557 60 38 00FF00) > LIME_BASE + 20)); }
+alighting_shown() { (($(probe count 274 557 60 38 FF0000) > RED_BASE + 20)); }
+
+# The stop's name plate, a navy label whose top row holds no letter: its
+# first and last x on the screen, "-1 -1" when it is not in view.
+plate() { probe run 520 000080 12; }
+
+check_no_menu() {
+  local r w m
+  r=($(probe same 8 136 753 41 "$work/warn.ppm" same 24 496 69 38 "$work/menu.ppm"))
+  w=${r[0]} m=${r[1]}
+  local phase=$(((($(ms) - TS) % 80000) / 1000))
+  ((w != 0)) || fail "the warning came up at distance about $(dist), $phase s into the light cycle: a red light or over-speed"
+  ((m != 0)) || fail "the main menu came back at distance about $(dist)"
+}
+
+brake_and_settle() { # stops the bus and waits for the world to stand still
+  throttle_to 0
+  sleep 0.4
+  advance
+}
+
+serve_stop() { # the stop index; the plate is in the door range and the bus stands
+  local k=$1 D=${STOPS[$1]} p p2
+  p=$(plate)
+  for _ in $(seq 20); do
+    sleep 0.15
+    p2=$(plate)
+    [ "$p2" = "$p" ] && break
+    p=$p2
+  done
+  read -r x plate_end <<<"$p"
+  plate_width=$((plate_end - x + 1))
+  ((x >= 1 && x <= 399)) || fail "stop $((k + 1)): the bus stands with the shelter at x $x, outside the door range"
+  set_dist $((D + 900 - x))
+  waiting_shown || fail "stop $((k + 1)): no waiting passengers are shown"
+  keys d 1
+  local opened=""
+  for _ in $(seq 20); do
+    if alighting_shown; then
+      opened=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$opened" ] || fail "stop $((k + 1)): D did not open the doors (shelter at x $x)"
+  if ((k == 0)); then
+    sleep 2.4 # 14 door ticks of 150 ms
+    shot "$SHOTS/5-doors-open.png"
+    expect_region "the announcement while the doors are open" 100 0 350 50 open
+    local bus
+    bus="$work/data/Textures/Vozy/KarosaB732/KarosaB732DvereOtevreno.bmp"
+    # Karosa B731 doors at tops 378, lefts 313, 147, 14; the shelter's front
+    # picture may lie over the lower part of the front and middle doors.
+    expect_picture "the open rear door" "$SHOTS/5-doors-open.png" "$bus" 14 378 14 378 92 81
+    expect_picture "the open middle door" "$SHOTS/5-doors-open.png" "$bus" 147 378 147 378 92 38
+    expect_picture "the open front door" "$SHOTS/5-doors-open.png" "$bus" 313 378 313 378 92 38
+  fi
+  local open_hash
+  open_hash=$(probe hash 100 0 350 50)
+  local done_=""
+  for _ in $(seq 600); do
+    check_no_menu
+    if ! waiting_shown && ! alighting_shown; then
+      done_=1
+      break
+    fi
+    sleep 0.15
+  done
+  [ -n "$done_" ] || fail "stop $((k + 1)): the passengers never finished"
+  keys d 1
+  sleep 2.3 # 13 door ticks
+  [ "$(probe hash 100 0 350 50)" != "$open_hash" ] || fail "stop $((k + 1)): the doors did not close"
+  log "stop $((k + 1)) served at distance $(dist)"
+}
+
+# ----- the drive ----------------------------------------------------------------
+# The plate of a stop is parked at x 900 and starts moving with the road when
+# the distance equals the stop's D, so it stands at x = 900 - (distance - D):
+# while it is in view the distance is known exactly.
+next=0       # index of the next stop
+sighted=""   # its plate has been seen
+served_at=-100000 plate_width=0
+driving_shot=""
+while ((next < ${#STOPS[@]})); do
+  advance
+  check_no_menu
+  D=${STOPS[next]}
+  read -r x x_end <<<"$(plate)"
+  if (($(dist) < served_at + 1400)); then
+    # The plate of the stop just served, leaving on the left.
+    if ((x >= 1)); then
+      set_dist $((served_at + 900 - x))
+    elif ((x_end >= 12)); then
+      set_dist $((served_at + 900 - (x_end - plate_width + 1)))
+    fi
+  elif ((x >= 1)); then
+    [ -n "$sighted" ] || log "stop $((next + 1)) in sight: reckoned $(dist), seen $((D + 900 - x))"
+    sighted=1
+    set_dist $((D + 900 - x))
+    if [ -z "$driving_shot" ] && ((x < 560)); then
+      shot "$SHOTS/4-driving.png"
+      driving_shot=1
+    fi
+    if ((x <= 260)); then
+      brake_and_settle
+      serve_stop "$next"
+      served_at=$D
+      next=$((next + 1))
+      sighted=""
+      continue
+    fi
+  fi
+  d=$(dist)
+  lim=$(limit_at "$d")
+  want=$(cruise_for "$lim")
+  [ -n "$sighted" ] && ((want > 94)) && want=94
+  # A junction ahead whose window would be crossed on the stop aspect: wait before it.
+  for J in "${JUNCTIONS[@]}"; do
+    if ((d >= J + 380 && d < J + 556)); then
+      r=$(rate3 "$want")
+      if ! junction_clear "$J" "$d" "$r"; then
+        log "waiting before the junction at $J for the lights"
+        brake_and_settle
+        for _ in $(seq 600); do
+          check_no_menu
+          junction_clear "$J" "$(dist)" "$r" && break
+          sleep 0.2
+        done
+        log "the lights allow the junction at $J"
+      fi
+    fi
+  done
+  throttle_to "$want"
+  sleep 0.05
+done
+
+# ----- the evaluation -----------------------------------------------------------
+# The panel reaches the screen's right edge: 480 to 799.
+for _ in $(seq 50); do [ "$(differs 480 56 320 105 eval)" -eq 0 ] && break; sleep 0.1; done
+shot "$SHOTS/6-evaluation.png"
+expect_region "the evaluation panel" 480 56 320 105 eval
+click $((488 + 150)) $((128 + 12)) # "Byl odemknut nový LEVEL"
+sleep 0.7
+[ "$(differs 24 496 69 38 menu)" -eq 0 ] || fail "the main menu did not come back after the evaluation"
+quit_by_exit
+save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
+[ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
+log "mission 1 done, the save file holds level 2"
+
+# ----- the second start ---------------------------------------------------------
+start_game
+click $((24 + 38)) $((400 + 19)) # "Play"
+sleep 0.7
+shot "$SHOTS/7-campaign-level2.png"
+expect_frame camp2 "the campaign screen on save text 2"
+[ "$(differs 276 248 78 22 camp1)" -ne 0 ] || fail "Level 2 looks as it did while it was locked"
+open=$(foreign_colours "$SHOTS/7-campaign-level2.png")
+((open * 4 < dimmed)) || fail "Level 2 is still dimmed: $open pixels of colours Level 1 lacks (locked: $dimmed)"
+click $((276 + 39)) $((248 + 11)) # Level 2
+sleep 0.7
+shot "$SHOTS/8-mission2.png"
+expect_frame mise2 "the campaign screen with mission 2 chosen"
+expect_picture "the picture of mission 2" "$SHOTS/8-mission2.png" "$work/data/Textures/Mise/002.jpg" 260 160 490 210 270 60 3
+quit_by_exit
+log "Level 2 is selectable after a new start"
+echo "mission 1 played through: passed"
