@@ -41,3 +41,25 @@ BENCHMARK(BM_ComposeMainMenu);
 
 }  // namespace
 }  // namespace kz
+
+namespace kz {
+namespace {
+
+// The frame as it stands a few seconds into mission 1 at full throttle.
+void BM_ComposeMission1AtFullThrottle(benchmark::State& state) {
+  Session s(benchSessionOptions());
+  Game& g = s.game();
+  s.clickControl(*g.c.Label2);
+  s.clickControl(*g.c.Button1);
+  for (int i = 0; i < 200; ++i) g.key('p');
+  s.wait(static_cast<std::int64_t>(state.range(0)));
+  for (auto _ : state) {
+    g.c.Silnice1->moveBy(-5);
+    g.c.Silnice1->moveBy(5);
+    benchmark::DoNotOptimize(s.frame().pixels.data());
+  }
+}
+BENCHMARK(BM_ComposeMission1AtFullThrottle)->Arg(3000)->Arg(6000);
+
+}  // namespace
+}  // namespace kz

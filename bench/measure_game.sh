@@ -24,7 +24,7 @@ cpu_percent() {  # PID SECONDS
 }
 
 # Time to the first frame: until the screen shows the menu backdrop.
-want="$(convert "$B/data/Textures/MainMenu.bmp" -format '%[pixel:p{400,100}]' info:)"
+want="$(convert "$B/data/Textures/MainMenu.bmp" -format "%[pixel:p{400,100}]" info:)"
 t0=$(date +%s%N)
 (cd "$work/data" && exec "$B/kurzovka") &
 gpid=$!

@@ -31,6 +31,20 @@ int main(int argc, char** argv) {
       {"Doprava/AutobusMHD1.bmp", 600, 320, true}, {"Textures/Vozy/Citelis/Citelisa0.bmp", 8, 360, true},
       {"Zastavka/Stanice1a.bmp", 500, 416, true}, {"Zastavka/People12.bmp", 500, 472, true},
       {"Textures/PanelHorni.bmp", 0, 0, false},  {"Textures/PanelDolni.bmp", 0, 556, false},
+      // As many small pictures as the game's driving view shows at once.
+      {"Chodci/ChodecVlevo1.bmp", 72, 288, true},  {"Chodci/ChodecVlevo2.bmp", 184, 288, true},
+      {"Chodci/ChodecVpravo3.bmp", 288, 288, true}, {"Chodci/ChodecVpravo4.bmp", 480, 288, true},
+      {"Chodci/ChodecVpravo5.bmp", 608, 288, true}, {"Chodci/ChodecVlevo2a.bmp", 760, 288, true},
+      {"Chodci/ChodecVpravo1.bmp", 40, 480, true},  {"Chodci/ChodecVpravo2.bmp", 136, 480, true},
+      {"Chodci/ChodecVlevo3.bmp", 192, 480, true},  {"Chodci/ChodecVpravo5a.bmp", 256, 480, true},
+      {"Chodci/ChodecVlevo4.bmp", 304, 480, true},  {"Chodci/ChodecVlevo5.bmp", 736, 480, true},
+      {"Chodci/ChodecVpravo2a.bmp", 768, 480, true}, {"Silnice/Semafor1a.bmp", 134, 480, true},
+      {"Silnice/Semafor2a.bmp", 366, 336, true},   {"Silnice/Znacka50.bmp", 696, 480, true},
+      {"Textures/Vozy/KarosaB732/KarosaB732Dvere1.bmp", 313, 378, true},
+      {"Textures/Vozy/KarosaB732/KarosaB732Dvere1.bmp", 147, 378, true},
+      {"Textures/Vozy/KarosaB732/KarosaB732Dvere1.bmp", 14, 378, true},
+      {"Textures/Vozy/Kolo1.bmp", 299, 437, true}, {"Textures/Vozy/Kolo2.bmp", 96, 437, true},
+      {"Maps/Strom.bmp", 700, 56, true},          {"Doprava/Auto2.bmp", 820, 375, true},
   };
   for (Sprite& sp : scene) {
     SDL_Surface* raw = SDL_LoadBMP((d + "/" + sp.path).c_str());

@@ -1,5 +1,5 @@
-// How often the 1 ms timers really tick on the real clock, with the event
-// loop's sleep to the next deadline, and what that costs in CPU time.
+// How often the 1 ms timers really tick on the real clock, paced as the event
+// loop paces them, and what that costs in CPU time.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -26,9 +26,9 @@ void BM_OneMillisecondTimersOnTheRealClock(benchmark::State& state) {
     const double cpu0 = cpuSeconds();
     const std::int64_t end = 2000;
     while (clock.nowMs() < end) {
-      s.setNow(clock.nowMs());
-      s.runUntil(clock.nowMs(), true, [&](Timer& t) { ticks += t.interval() == 1; });
-      std::int64_t wake = s.nextDue();
+      const std::int64_t now = clock.nowMs();
+      s.runUntil(now, TimerPacing::merge(s, now), [&](Timer& t) { ticks += t.interval() == 1; });
+      const std::int64_t wake = TimerPacing::nextWake(s, now);
       if (wake > clock.nowMs()) clock.sleepUntilMs(wake);
     }
     state.counters["ticks_per_s_each"] = ticks / 2.0 / (end / 1000.0);

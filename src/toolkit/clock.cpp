@@ -24,3 +24,18 @@ void MonotonicClock::sleepUntilMs(std::int64_t ms) const {
 }
 
 }  // namespace kz
+
+#include <algorithm>
+
+#include "toolkit/timer.h"
+
+namespace kz {
+
+bool TimerPacing::merge(const Scheduler& s, std::int64_t now) { return now - s.now() > kMergeAfterMs; }
+
+std::int64_t TimerPacing::nextWake(const Scheduler& s, std::int64_t now) {
+  std::int64_t due = s.nextDue();
+  return due < 0 ? -1 : std::max(due, now + kWakeQuantumMs);
+}
+
+}  // namespace kz

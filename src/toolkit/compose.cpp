@@ -26,7 +26,7 @@ void fillRect(Frame& f, Rect clip, Rect r, std::uint32_t rgb) {
   Rect c = clip.intersect(r).intersect({0, 0, f.width, f.height});
   if (c.empty()) return;
   std::uint32_t px = kOpaque | rgb;
-  for (int y = c.y0; y < c.y1; ++y) std::fill_n(&f.pixels[static_cast<std::size_t>(y) * f.width + c.x0], c.x1 - c.x0, px);
+  for (int y = c.y0; y < c.y1; ++y) std::fill_n(f.row(y) + c.x0, c.x1 - c.x0, px);
 }
 
 void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThrough) {
@@ -36,7 +36,7 @@ void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThro
   for (int dy = c.y0; dy < c.y1; ++dy) {
     const int sy = dy - y;
     const std::uint32_t* src = &s.image.pixels[static_cast<std::size_t>(sy) * w];
-    std::uint32_t* dst = &f.pixels[static_cast<std::size_t>(dy) * f.width];
+    std::uint32_t* dst = f.row(dy);
     if (!seeThrough) {
       std::memcpy(dst + c.x0, src + (c.x0 - x), sizeof(std::uint32_t) * (c.x1 - c.x0));
       continue;
@@ -68,9 +68,11 @@ void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& fon
   Rect c = clip.intersect({x, y, x + m.width, y + m.height}).intersect({0, 0, f.width, f.height});
   if (c.empty()) return;
   for (int dy = c.y0; dy < c.y1; ++dy) {
-    const std::uint8_t* a = &m.alpha[static_cast<std::size_t>(dy - y) * m.width];
-    std::uint32_t* dst = &f.pixels[static_cast<std::size_t>(dy) * f.width];
-    for (int dx = c.x0; dx < c.x1; ++dx) {
+    const std::size_t my = static_cast<std::size_t>(dy - y);
+    const std::uint8_t* a = &m.alpha[my * m.width];
+    std::uint32_t* dst = f.row(dy);
+    const int from = std::max(c.x0, x + m.inkFrom[my]), to = std::min(c.x1, x + m.inkTo[my]);
+    for (int dx = from; dx < to; ++dx) {
       unsigned av = a[dx - x];
       if (av == 0) continue;
       dst[dx] = av == 255 ? (kOpaque | color) : blend(dst[dx], color, av);
@@ -81,7 +83,8 @@ void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& fon
 void Compositor::compose(const Scene& scene, Frame& frame) {
   const Control& w = scene.window();
   Rect clip{0, 0, std::min(frame.width, w.width()), std::min(frame.height, w.height())};
-  if (clip.x1 < frame.width || clip.y1 < frame.height) std::fill(frame.pixels.begin(), frame.pixels.end(), kOpaque);
+  if (clip.x1 < frame.width || clip.y1 < frame.height)
+    for (int y = 0; y < frame.height; ++y) std::fill_n(frame.row(y), frame.width, kOpaque);
   paintChildren(w, 0, 0, clip, frame, w.color());
 }
 
@@ -98,10 +101,46 @@ static int coveringPanel(const std::vector<Control*>& order, int ox, int oy, Rec
   return -1;
 }
 
+// Fills the parts of `clip` that no picture among `order` will paint over
+// with solid pixels: the window's black shows only where the scene has gaps,
+// so a full driving view costs no fill at all.
+static void fillUncovered(Frame& f, Rect clip, const std::vector<Control*>& order, int ox, int oy, std::uint32_t rgb) {
+  struct Cover {
+    Rect r;
+    const Sprite* sprite;  // rows of a see-through picture count only where solid
+    int y;
+  };
+  std::vector<Cover> covers;
+  covers.reserve(order.size());
+  for (const Control* c : order) {
+    if (c->kind() != Kind::Picture || !c->visible() || !c->picture()) continue;
+    const Sprite& sp = *c->picture();
+    const int x = ox + c->left(), y = oy + c->top();
+    Rect r = clip.intersect({x, y, x + std::min(c->width(), sp.width()), y + std::min(c->height(), sp.height())});
+    if (!r.empty()) covers.push_back({r, c->transparent() ? &sp : nullptr, y});
+  }
+  const std::uint32_t px = kOpaque | rgb;
+  std::vector<std::pair<int, int>> spans;
+  for (int y = clip.y0; y < clip.y1; ++y) {
+    spans.clear();
+    for (const Cover& c : covers)
+      if (y >= c.r.y0 && y < c.r.y1 && (!c.sprite || c.sprite->solidRow[static_cast<std::size_t>(y - c.y)]))
+        spans.emplace_back(c.r.x0, c.r.x1);
+    std::sort(spans.begin(), spans.end());
+    std::uint32_t* row = f.row(y);
+    int x = clip.x0;
+    for (const auto& [a, b] : spans) {
+      if (a > x) std::fill(row + x, row + a, px);
+      x = std::max(x, b);
+    }
+    if (x < clip.x1) std::fill(row + x, row + clip.x1, px);
+  }
+}
+
 void Compositor::paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill) {
   const auto order = Scene::paintOrder(parent);
   const int cover = coveringPanel(order, ox, oy, clip);
-  if (cover < 0) paintFace(parent, ox, oy, clip, f, fill);
+  if (cover < 0) paintFace(parent, ox, oy, clip, f, fill, order);
   for (std::size_t i = cover < 0 ? 0 : static_cast<std::size_t>(cover); i < order.size(); ++i) {
     const Control* c = order[i];
     if (c->visible()) paint(*c, ox + c->left(), oy + c->top(), clip, f);
@@ -110,8 +149,9 @@ void Compositor::paintChildren(const Control& parent, int ox, int oy, Rect clip,
 
 // What a window or panel draws under its children: its colour, a panel's
 // bevel and centred caption.
-void Compositor::paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill) {
-  fillRect(f, clip, clip, fill);
+void Compositor::paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill,
+                           const std::vector<Control*>& order) {
+  fillUncovered(f, clip, order, x, y, fill);
   if (c.kind() != Kind::Panel) return;
   const Rect r{x, y, x + c.width(), y + c.height()};
   if (c.bevel()) bevel(f, clip, r, true);
@@ -145,7 +185,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
           double d = nx * nx + ny * ny;
           if (d > 1.0) continue;
           double ix = (px - x + 0.5 - rx) / std::max(0.5, rx - 1), iy = (py - y + 0.5 - ry) / std::max(0.5, ry - 1);
-          f.pixels[static_cast<std::size_t>(py) * f.width + px] = kOpaque | (ix * ix + iy * iy > 1.0 ? 0 : c.color());
+          f.row(py)[px] = kOpaque | (ix * ix + iy * iy > 1.0 ? 0 : c.color());
         }
       }
       break;
@@ -183,7 +223,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
                                      y + (c.height() - g->height()) / 2 + g->height()});
           for (int py = gr.y0; py < gr.y1; ++py)
             for (int px = gr.x0; px < gr.x1; ++px) {
-              auto& p = f.pixels[static_cast<std::size_t>(py) * f.width + px];
+              auto& p = f.row(py)[px];
               p = blend(p, kFace, 150);
             }
         }

@@ -10,9 +10,16 @@
 
 namespace kz {
 
+// 0xAARRGGBB pixels, row by row. A frame owns its pixels, or draws straight
+// into memory of the platform's (the window surface) with its own stride.
 struct Frame {
-  int width = 800, height = 600;
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(800 * 600, 0xFF000000u);
+  Frame() : pixels(static_cast<std::size_t>(width) * height, 0xFF000000u) {}
+  Frame(std::uint32_t* memory, int strideInPixels) : stride(strideInPixels), external(memory) {}
+
+  int width = 800, height = 600, stride = 800;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t* external = nullptr;
+  std::uint32_t* row(int y) { return (external ? external : pixels.data()) + static_cast<std::size_t>(y) * stride; }
 };
 
 struct Rect {
@@ -28,7 +35,8 @@ class Compositor {
 
  private:
   void paint(const Control& c, int ox, int oy, Rect clip, Frame& f);
-  void paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill);
+  void paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill,
+                 const std::vector<Control*>& order);
   void paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill);
   void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text, bool mnemonic,
                 std::uint32_t color);

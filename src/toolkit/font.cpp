@@ -251,6 +251,16 @@ const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, 
   if (m.underlineX >= 0)
     for (int x = m.underlineX; x < m.underlineX + m.underlineW && x < m.width; ++x)
       m.alpha[static_cast<std::size_t>(m.underlineY) * m.width + x] = 255;
+  m.inkFrom.assign(static_cast<std::size_t>(m.height), 0);
+  m.inkTo.assign(static_cast<std::size_t>(m.height), 0);
+  for (int y = 0; y < m.height; ++y) {
+    const std::uint8_t* row = &m.alpha[static_cast<std::size_t>(y) * m.width];
+    int a = 0, b = m.width;
+    while (a < b && row[a] == 0) ++a;
+    while (b > a && row[b - 1] == 0) --b;
+    m.inkFrom[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(a);
+    m.inkTo[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(b);
+  }
   return impl_->masks.emplace(std::move(key), std::move(m)).first->second;
 }
 

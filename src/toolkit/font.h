@@ -17,6 +17,8 @@ struct TextMask {
   int width = 0, height = 0;
   int underlineX = -1, underlineW = 0, underlineY = 0;  // the "&" letter, if any
   std::vector<std::uint8_t> alpha;
+  // Each row's inked pixels lie in [inkFrom, inkTo); empty rows have from == to.
+  std::vector<std::uint16_t> inkFrom, inkTo;
 };
 
 class FontSystem : public TextMetrics {

@@ -10,6 +10,7 @@ Sprite::Sprite(Image img) : image(std::move(img)) {
   }
   key = image.pixels[static_cast<std::size_t>(h - 1) * w];
   rowRuns.reserve(h + 1);
+  solidRow.assign(static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y) {
     rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
     const std::uint32_t* row = &image.pixels[static_cast<std::size_t>(y) * w];
@@ -20,6 +21,8 @@ Sprite::Sprite(Image img) : image(std::move(img)) {
       while (x < w && row[x] != key && x - start < 65535) ++x;
       if (x > start) runs.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start)});
     }
+    const std::size_t first = rowRuns.back();
+    solidRow[static_cast<std::size_t>(y)] = runs.size() == first + 1 && runs[first].x == 0 && runs[first].len == w;
   }
   rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
 }

@@ -20,6 +20,7 @@ struct Sprite {
   std::uint32_t key = 0;              // see-through colour
   std::vector<std::uint32_t> rowRuns;  // index of each row's first run; size height + 1
   std::vector<Run> runs;
+  std::vector<std::uint8_t> solidRow;  // 1 where a row has no see-through pixel
   int width() const { return image.width; }
   int height() const { return image.height; }
 };

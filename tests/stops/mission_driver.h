@@ -33,19 +33,21 @@ struct MissionRun {
 
 class MissionDriver {
  public:
-  explicit MissionDriver(Session& s) : s_(s), g_(s.game()) {}
+  // With `script`, every action is also written down as a runner command, so
+  // the same drive can be replayed through kurzovka-sim.
+  explicit MissionDriver(Session& s, std::string* script = nullptr) : s_(s), g_(s.game()), script_(script) {}
 
   // Drives `mission` from the main menu to its evaluation panel and confirms it.
   MissionRun drive(int mission, std::int64_t limitMs = 45 * 60 * 1000) {
     MissionRun run;
     const std::int64_t start = s_.now();
     Controls& c = g_.c;
-    s_.clickControl(*c.Label2);
+    click(*c.Label2);
     Control* buttons[] = {c.btnMise1, c.btnMise2, c.btnMise3, c.btnMise4, c.btnMise5,
                           c.btnMise6, c.btnMise7, c.btnMise8, c.btnMise9};
-    s_.clickControl(*buttons[mission - 1]);
-    s_.clickControl(*c.Button1);
-    s_.wait(kSliceMs);
+    click(*buttons[mission - 1]);
+    click(*c.Button1);
+    wait(kSliceMs);
     run.started = !c.MainMenu->visible() && g_.v.routeStage == 3;
     if (!run.started) return run;
 
@@ -61,11 +63,11 @@ class MissionDriver {
       }
       if (!step(run)) break;
       if (c.Vyhodnoceni->visible() && doors_ == Doors::Driving) break;  // the closing is on record
-      s_.wait(kSliceMs);
+      wait(kSliceMs);
     }
     run.virtualMs = s_.now() - start;
     if (!run.failure.empty()) return run;
-    s_.clickControl(*c.BitBtn13);
+    click(*c.BitBtn13);
     run.saveTextAfter = c.editSave->caption();
     run.menuAfter = c.MainMenu->visible();
     return run;
@@ -100,13 +102,13 @@ class MissionDriver {
         pending_ = ServedStop{};
         pending_.nameBoard = c.labNazev->caption();
         pending_.announcedBefore = c.labInformace->caption();
-        g_.key('d');
+        key('d');
         doors_ = Doors::Opening;
         return true;
       case Doors::Opening:
         setThrottle(0);
         if (v.doorState == 2 && c.btnDvere->enabled()) {
-          g_.key('d');
+          key('d');
           doors_ = Doors::Closing;
         }
         return true;
@@ -142,17 +144,31 @@ class MissionDriver {
     for (int guard = 0; guard < 400; ++guard) {
       const std::int32_t now = Game::readNumber(*g_.c.labAkcelerace);
       if (now < target && now < 200) {
-        g_.key('p');
+        key('p');
       } else if (now > target + 2 || (target == 0 && now > 2)) {
-        g_.key('b');
+        key('b');
       } else {
         return;
       }
     }
   }
 
+  void click(const Control& c) {
+    if (script_) *script_ += "click " + c.name() + "\n";
+    s_.clickControl(c);
+  }
+  void key(char letter) {
+    if (script_) *script_ += std::string("key ") + letter + "\n";
+    g_.key(letter);
+  }
+  void wait(std::int64_t ms) {
+    if (script_) *script_ += "wait " + std::to_string(ms) + "\n";
+    s_.wait(ms);
+  }
+
   Session& s_;
   Game& g_;
+  std::string* script_;
   Doors doors_ = Doors::Driving;
   bool servedHere_ = false;
   ServedStop pending_;

@@ -105,3 +105,32 @@ TEST_F(TimerTest, TicksThatFellDueWhileBusyAreMergedOnTheirGrid) {
 
 }  // namespace
 }  // namespace kz
+
+#include "toolkit/clock.h"
+
+namespace kz {
+namespace {
+
+TEST(TimerPacing, ServesTheMillisecondTimersAFewAtATimeAndMergesOnlyAfterAStall) {
+  Scheduler s;
+  s.add("ms", 1, true, nullptr);
+  s.add("slow", 500, true, nullptr);
+  EXPECT_EQ(TimerPacing::nextWake(s, 0), TimerPacing::kWakeQuantumMs);
+  int ticks = 0;
+  // A turn after one quantum runs every tick that fell due, each in turn.
+  s.runUntil(TimerPacing::kWakeQuantumMs, TimerPacing::merge(s, TimerPacing::kWakeQuantumMs),
+             [&](Timer&) { ++ticks; });
+  EXPECT_EQ(ticks, TimerPacing::kWakeQuantumMs);
+  // After a long stall the missed ticks are merged into one each.
+  ticks = 0;
+  const std::int64_t late = s.now() + TimerPacing::kMergeAfterMs + 600;
+  ASSERT_TRUE(TimerPacing::merge(s, late));
+  s.runUntil(late, true, [&](Timer&) { ++ticks; });
+  EXPECT_EQ(ticks, 2);
+  s.find("ms")->disable();
+  s.find("slow")->disable();
+  EXPECT_EQ(TimerPacing::nextWake(s, late), -1);
+}
+
+}  // namespace
+}  // namespace kz

@@ -24,20 +24,28 @@ namespace {
 // changing.
 struct FrameStats {
   std::int64_t last = -1, frames = 0, late = 0, worst = 0;
+  std::uint64_t busy = 0;  // performance-counter ticks spent composing and presenting
+  std::uint64_t compose = 0;  // of which composing
   void presented(std::int64_t now, std::int64_t period) {
     if (last >= 0) {
       std::int64_t gap = now - last;
       if (gap <= 10 * period) {  // longer gaps are pauses with nothing to show
         worst = std::max(worst, gap);
-        late += gap > 2 * period;
+        if (gap > 2 * period) {
+          ++late;
+          std::fprintf(stderr, "late frame at %lld ms: %lld ms after the one before\n", static_cast<long long>(now),
+                       static_cast<long long>(gap));
+        }
       }
     }
     last = now;
     ++frames;
   }
   ~FrameStats() {
-    std::fprintf(stderr, "frames %lld late %lld worst gap %lld ms\n", static_cast<long long>(frames),
-                 static_cast<long long>(late), static_cast<long long>(worst));
+    const double us = frames ? 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()) / frames : 0.0;
+    std::fprintf(stderr, "frames %lld late %lld worst gap %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
+                 static_cast<long long>(frames), static_cast<long long>(late), static_cast<long long>(worst),
+                 us * static_cast<double>(compose), us * static_cast<double>(busy));
   }
 };
 #endif
@@ -48,14 +56,40 @@ class Presenter {
  public:
   explicit Presenter(SDL_Window* w) : window_(w) {}
 
-  void present(const Frame& f) {
+  // Composes and shows one frame. When the window is exactly 800 x 600 in
+  // the frame's own pixel layout the scene is drawn straight into it.
+  void present(Compositor& compositor, const Scene& scene, Frame& f) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     layout(s->w, s->h);
-    if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
-      SDL_ConvertPixels(f.width, f.height, SDL_PIXELFORMAT_ARGB8888, f.pixels.data(), f.width * 4,
-                        s->format->format, s->pixels, s->pitch);
+    const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
+                        s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
+                        s->pitch % 4 == 0;
+#ifdef KZ_FRAME_STATS
+    static bool told = false;
+    if (!told) {
+      told = true;
+      std::fprintf(stderr, "window surface %dx%d, %d bytes a pixel, %s\n", s->w, s->h, s->format->BytesPerPixel,
+                   direct ? "drawn into directly" : "copied into");
+    }
+#endif
+#ifdef KZ_FRAME_STATS
+    const std::uint64_t t0 = SDL_GetPerformanceCounter();
+#endif
+    if (direct) {
+      Frame view(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4);
+      compositor.compose(scene, view);
+    } else {
+      compositor.compose(scene, f);
+    }
+#ifdef KZ_FRAME_STATS
+    composeTicks += SDL_GetPerformanceCounter() - t0;
+#endif
+    if (direct) {
+    } else if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
+      SDL_ConvertPixels(f.width, f.height, SDL_PIXELFORMAT_ARGB8888, f.row(0), f.stride * 4, s->format->format,
+                        s->pixels, s->pitch);
     } else if (s->format->BytesPerPixel == 4) {
       auto* base = static_cast<std::uint8_t*>(s->pixels);
       for (int y = 0; y < s->h; ++y) {
@@ -65,7 +99,7 @@ class Presenter {
           std::fill_n(row, s->w, 0u);
           continue;
         }
-        const std::uint32_t* src = &f.pixels[static_cast<std::size_t>(sy * f.height / dh_) * f.width];
+        const std::uint32_t* src = f.row(sy * f.height / dh_);
         std::fill_n(row, dx_, 0u);
         for (int x = 0; x < dw_; ++x) row[dx_ + x] = src[xmap_[x]];
         std::fill_n(row + dx_ + dw_, s->w - dx_ - dw_, 0u);
@@ -98,6 +132,11 @@ class Presenter {
 
  private:
   SDL_Window* window_;
+
+ public:
+  std::uint64_t composeTicks = 0;
+
+ private:
   int lw_ = -1, lh_ = -1, dx_ = 0, dy_ = 0, dw_ = 800, dh_ = 600;
   std::vector<int> xmap_;
 };
@@ -209,21 +248,27 @@ int runLoop(SDL_Window* window, int refresh) {
       }
       if (game.closed()) break;
       std::int64_t now = clock.nowMs();
-      game.advance(now, true);
+      game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
       if (game.closed()) break;
 
       // Compose only when something on screen changed, at most once a refresh.
       if ((game.scene.dirty() || exposed) && now >= nextFrame) {
-        compositor.compose(game.scene, frame);
+#ifdef KZ_FRAME_STATS
+        const std::int64_t t0 = SDL_GetPerformanceCounter();
+#endif
+        presenter.present(compositor, game.scene, frame);
+#ifdef KZ_FRAME_STATS
+        stats.busy += SDL_GetPerformanceCounter() - t0;
+        stats.compose = presenter.composeTicks;
+#endif
         game.scene.clearDirty();
-        presenter.present(frame);
 #ifdef KZ_FRAME_STATS
         stats.presented(now, framePeriod);
 #endif
         exposed = false;
         nextFrame = now + framePeriod;
       }
-      std::int64_t wake = game.scene.scheduler().nextDue();
+      std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
       if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);

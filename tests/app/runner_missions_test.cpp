@@ -1,0 +1,84 @@
+// Every mission driven through the scenario runner: the careful driver's
+// drive, written down as runner commands and replayed by kurzovka-sim with
+// the same seed, ends exactly where the drive in the game library ended.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "stops/mission_driver.h"
+
+namespace kz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data tree of links to the generated one, with a save file of its own.
+fs::path privateTree(const fs::path& dir, const std::string& saveText) {
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Data");
+  for (const auto& e : fs::directory_iterator(KZ_DATA_DIR))
+    if (e.path().filename() != "Data") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  for (const auto& e : fs::directory_iterator(fs::path(KZ_DATA_DIR) / "Data"))
+    if (e.path().filename() != "Data.dll") fs::create_symlink(e.path(), dir / "Data" / e.path().filename());
+  std::ofstream(dir / "Data/Data.dll", std::ios::binary) << saveText << "\r\n";
+  return dir;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(RunnerMissions, EveryMissionReplayedThroughTheRunnerEndsWhereTheDriveEnded) {
+  const fs::path root = fs::temp_directory_path() / ("kz-runner-missions-" + std::to_string(::getpid()));
+  const char* queries[] = {"labInformace.caption", "Shape1.left",     "Shape1.top",       "editSave.caption",
+                           "Vyhodnoceni.visible",  "MainMenu.visible", "labPasazeru.caption", "labHodiny.caption",
+                           "labMinuty.caption",    "labSekundy.caption"};
+  for (int mission = 1; mission <= 9; ++mission) {
+    SCOPED_TRACE("mission " + std::to_string(mission));
+    const fs::path tree = privateTree(root / "data", std::to_string(mission));
+
+    // The drive in the game library, written down as it goes.
+    SessionOptions opt;
+    opt.dataRoot = tree.string();
+    opt.seed = static_cast<std::uint32_t>(100 + mission);
+    std::string script;
+    std::string expected;
+    {
+      Session s(opt);
+      MissionDriver driver(s, &script);
+      MissionRun run = driver.drive(mission);
+      ASSERT_TRUE(run.failure.empty()) << run.failure;
+      ASSERT_EQ(run.saveTextAfter, std::to_string(std::min(9, mission + 1)));
+      for (const char* q : queries) {
+        std::string name(q, std::strchr(q, '.'));
+        std::string prop(std::strchr(q, '.') + 1);
+        const Control& c = *s.game().scene.find(name);
+        std::string value = prop == "caption" ? c.caption()
+                            : prop == "left"  ? std::to_string(c.left())
+                            : prop == "top"   ? std::to_string(c.top())
+                                              : (c.visible() ? "1" : "0");
+        expected += std::string(q) + "=" + value + "\n";
+        script += std::string("get ") + q + "\n";
+      }
+    }
+
+    // The same drive through the runner, from the same save file and seed.
+    std::ofstream(tree / "Data/Data.dll", std::ios::binary) << mission << "\r\n";
+    std::ofstream(root / "script.txt") << script;
+    const std::string cmd = "cd '" + tree.string() + "' && '" KZ_SIM "' --seed " + std::to_string(100 + mission) +
+                            " '" + (root / "script.txt").string() + "' > '" + (root / "out.txt").string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(slurp(root / "out.txt"), expected);
+    // The unlocked level reached the file although the runner never closed.
+    EXPECT_EQ(slurp(tree / "Data/Data.dll"), std::to_string(std::min(9, mission + 1)) + "\r\n");
+  }
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace kz::test
