@@ -8,7 +8,9 @@ kz_build "$KZ_ROOT/build" -DCMAKE_BUILD_TYPE=Release
 (cd "$KZ_ROOT/build" && ctest --output-on-failure -j "$KZ_JOBS")
 
 kz_build "$KZ_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKZ_ASAN=ON -DKZ_UBSAN=ON -DKZ_BENCH=OFF
-(cd "$KZ_ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$KZ_JOBS")
+# The mission played in real time under Xvfb runs once, in the release build:
+# under the sanitizers the same missions are driven in virtual time.
+(cd "$KZ_ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$KZ_JOBS" -E game_play_mission1)
 
 # A short run of each fuzzer (clang, address + undefined), seeded from the
 # small hand-made files and from the generated data.
