@@ -57,4 +57,33 @@ if [ -x "$B/bench/sdl_baseline" ]; then
   sleep 1
   echo "CPU of a minimal SDL2 program blitting a comparable scene at 60 frames a second: $(cpu_percent $bpid "$SECS") % of a core"
   kill $bpid
+  "$B/bench/sdl_baseline" "$B/data" 3600 present &
+  bpid=$!
+  sleep 1
+  echo "CPU of a minimal SDL2 program that only presents 60 frames a second: $(cpu_percent $bpid "$SECS") % of a core"
+  kill $bpid
+fi
+
+# Frame pacing: the same game built to report its frames, driven at top speed
+# for PACE seconds, then closed through the window manager.
+PACE="${3:-60}"
+if [ -x "$B/kurzovka-pacing" ] && [ -x "$B/tests/wm_close" ]; then
+  kill $gpid 2>/dev/null || true
+  wait $gpid 2>/dev/null || true
+  rm -rf "$work/data" && cp -r "$B/data" "$work/data"
+  (cd "$work/data" && exec "$B/kurzovka-pacing" 2>"$work/pacing.txt") &
+  gpid=$!
+  sleep 1.5
+  xdotool mousemove 62 419 click 1
+  sleep 0.3
+  xdotool mousemove 316 519 click 1
+  sleep 0.3
+  xdotool key --delay 2 --repeat 210 p
+  ( while kill -0 $gpid 2>/dev/null; do xdotool key --delay 1 --repeat 2 p; sleep 0.4; done ) &
+  kp=$!
+  sleep "$PACE"
+  "$B/tests/wm_close" Kurzovka
+  wait $gpid 2>/dev/null || true
+  kill $kp 2>/dev/null || true
+  echo "frame pacing over a ${PACE} s drive at top speed (after the first turn of the menu): $(grep -v '^window' "$work/pacing.txt" | tr '\n' ' ')"
 fi

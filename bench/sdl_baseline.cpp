@@ -1,7 +1,8 @@
 // The yardstick for the game's CPU use: a straightforward SDL2 program that
 // blits a comparable driving scene (landscape, road, junction, stop, traffic,
 // bus) with SDL's own colour-key blits and presents it 60 times a second.
-// Usage: sdl_baseline DATA_DIR [SECONDS]
+// Usage: sdl_baseline DATA_DIR [SECONDS] [present]; with "present" it only
+// clears and presents the frames, the least any game at 60 frames a second does.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   std::string d = argv[1];
   int seconds = argc > 2 ? std::atoi(argv[2]) : 3600;
+  const bool presentOnly = argc > 3 && std::string(argv[3]) == "present";
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* w = SDL_CreateWindow("baseline", 0, 0, 800, 600, 0);
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
       if (e.type == SDL_QUIT) end = 0;
     SDL_FillRect(screen, nullptr, 0);
     for (Sprite& sp : scene) {
-      if (!sp.s) continue;
+      if (!sp.s || presentOnly) continue;
       SDL_Rect r{sp.x - (frame % 5), sp.y, 0, 0};
       SDL_BlitSurface(sp.s, nullptr, screen, &r);
     }
