@@ -58,13 +58,18 @@ struct FaceMap {
   const char* families[3];
   int weightPlain;  // fontconfig weight without bold
   int weightBold;
+  int percent = 100;  // of the design's character height: a wider face is set smaller
 };
 constexpr FaceMap kFaces[] = {
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD},
+    // A touch smaller than the design's height: the bitmap face it stands in for
+    // is narrower, and the captions were laid out for it.
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD, 95},
     {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FC_WEIGHT_BLACK, FC_WEIGHT_BLACK},
     {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD},
     {"Tahoma", {"DejaVu Sans", "Liberation Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD},
-    {"LiquidCrystal", {"DSEG7 Classic", "DejaVu Sans Mono", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD},
+    // The segment face is far wider than the design's: set it smaller so two
+    // digits keep to their label's width and clear the dot and colon beside them.
+    {"LiquidCrystal", {"DSEG7 Classic", "DejaVu Sans Mono", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD, 70},
 };
 
 const FaceMap& mapFor(const char* design) {
@@ -179,7 +184,7 @@ FontSystem::Face& FontSystem::face(const FontSpec& font) {
     f->ft = nullptr;
   }
   if (f->ft) {
-    FT_Set_Pixel_Sizes(f->ft, 0, static_cast<FT_UInt>(std::max(1, font.px)));
+    FT_Set_Pixel_Sizes(f->ft, 0, static_cast<FT_UInt>(std::max(1, font.px * m.percent / 100)));
     f->ascent = static_cast<int>((f->ft->size->metrics.ascender + 63) >> 6);
     f->height = f->ascent + static_cast<int>((-f->ft->size->metrics.descender + 63) >> 6);
   } else {
