@@ -15,6 +15,17 @@ xpid=$!
 export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# Play, then OK: mission 1 starts; the throttle is held at the top.
+drive_at_top_speed() {
+  xdotool mousemove 62 419 click 1
+  sleep 0.3
+  xdotool mousemove 316 519 click 1
+  sleep 0.3
+  xdotool key --delay 2 --repeat 210 p
+  ( while kill -0 $gpid 2>/dev/null; do xdotool key --delay 1 --repeat 2 p; sleep 0.4; done ) &
+  kp=$!
+}
+
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 cpu_percent() {  # PID SECONDS
@@ -37,14 +48,7 @@ echo "first frame of the main menu: $(( ($(date +%s%N) - t0) / 1000000 )) ms (up
 sleep 1
 echo "CPU in the main menu: $(cpu_percent $gpid "$SECS") % of a core"
 
-# Play, then OK: mission 1 starts; hold the throttle at the top.
-xdotool mousemove 62 419 click 1
-sleep 0.3
-xdotool mousemove 316 519 click 1
-sleep 0.3
-xdotool key --delay 2 --repeat 210 p
-( while kill -0 $gpid 2>/dev/null; do xdotool key --delay 1 --repeat 2 p; sleep 0.4; done ) &
-kp=$!
+drive_at_top_speed
 sleep 1
 echo "CPU driving at top speed: $(cpu_percent $gpid "$SECS") % of a core"
 echo "resident memory: $(awk '/VmRSS/ {print $2 / 1024 " MB"}' /proc/$gpid/status)"
@@ -74,13 +78,7 @@ if [ -x "$B/kurzovka-pacing" ] && [ -x "$B/tests/wm_close" ]; then
   (cd "$work/data" && exec "$B/kurzovka-pacing" 2>"$work/pacing.txt") &
   gpid=$!
   sleep 1.5
-  xdotool mousemove 62 419 click 1
-  sleep 0.3
-  xdotool mousemove 316 519 click 1
-  sleep 0.3
-  xdotool key --delay 2 --repeat 210 p
-  ( while kill -0 $gpid 2>/dev/null; do xdotool key --delay 1 --repeat 2 p; sleep 0.4; done ) &
-  kp=$!
+  drive_at_top_speed
   sleep "$PACE"
   "$B/tests/wm_close" Kurzovka
   wait $gpid 2>/dev/null || true
