@@ -103,30 +103,28 @@ static int coveringPanel(const std::vector<Control*>& order, int ox, int oy, Rec
 
 // Fills the parts of `clip` that no picture among `order` will paint over
 // with solid pixels: the window's black shows only where the scene has gaps,
-// so a full driving view costs no fill at all.
-static void fillUncovered(Frame& f, Rect clip, const std::vector<Control*>& order, int ox, int oy, std::uint32_t rgb) {
-  struct Cover {
-    Rect r;
-    const Sprite* sprite;  // rows of a see-through picture count only where solid
-    int y;
-  };
-  std::vector<Cover> covers;
-  covers.reserve(order.size());
+// so a full driving view costs almost no fill at all.
+void Compositor::fillUncovered(Frame& f, Rect clip, const std::vector<Control*>& order, int ox, int oy,
+                               std::uint32_t rgb) {
+  if (clip.empty()) return;
+  const int rows = clip.y1 - clip.y0;
+  if (static_cast<int>(rowSpans_.size()) < rows) rowSpans_.resize(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) rowSpans_[static_cast<std::size_t>(i)].clear();
   for (const Control* c : order) {
     if (c->kind() != Kind::Picture || !c->visible() || !c->picture()) continue;
     const Sprite& sp = *c->picture();
     const int x = ox + c->left(), y = oy + c->top();
-    Rect r = clip.intersect({x, y, x + std::min(c->width(), sp.width()), y + std::min(c->height(), sp.height())});
-    if (!r.empty()) covers.push_back({r, c->transparent() ? &sp : nullptr, y});
+    const Rect r = clip.intersect({x, y, x + std::min(c->width(), sp.width()), y + std::min(c->height(), sp.height())});
+    if (r.empty()) continue;
+    // A see-through picture covers only its rows without a see-through pixel.
+    const std::uint8_t* solid = c->transparent() ? sp.solidRow.data() + (r.y0 - y) : nullptr;
+    for (int yy = r.y0; yy < r.y1; ++yy)
+      if (!solid || solid[yy - r.y0]) rowSpans_[static_cast<std::size_t>(yy - clip.y0)].emplace_back(r.x0, r.x1);
   }
   const std::uint32_t px = kOpaque | rgb;
-  std::vector<std::pair<int, int>> spans;
   for (int y = clip.y0; y < clip.y1; ++y) {
-    spans.clear();
-    for (const Cover& c : covers)
-      if (y >= c.r.y0 && y < c.r.y1 && (!c.sprite || c.sprite->solidRow[static_cast<std::size_t>(y - c.y)]))
-        spans.emplace_back(c.r.x0, c.r.x1);
-    std::sort(spans.begin(), spans.end());
+    auto& spans = rowSpans_[static_cast<std::size_t>(y - clip.y0)];
+    if (spans.size() > 1) std::sort(spans.begin(), spans.end());
     std::uint32_t* row = f.row(y);
     int x = clip.x0;
     for (const auto& [a, b] : spans) {

@@ -40,7 +40,10 @@ class Compositor {
   void paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill);
   void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text, bool mnemonic,
                 std::uint32_t color);
+  void fillUncovered(Frame& f, Rect clip, const std::vector<Control*>& order, int ox, int oy, std::uint32_t rgb);
+
   FontSystem& fonts_;
+  std::vector<std::vector<std::pair<int, int>>> rowSpans_;  // reused from frame to frame
 };
 
 // Drawing primitives on a frame, clipped to `clip`.
