@@ -19,31 +19,31 @@ namespace kz {
 namespace {
 
 #ifdef KZ_FRAME_STATS
-// Frame pacing, for the measuring build only: a frame is late when it comes
-// more than two refresh periods after the one before while the scene kept
-// changing.
+// Frame pacing, for the measuring build only: a frame is late when the change
+// it shows was noticed more than two refresh periods before it was presented.
 struct FrameStats {
-  std::int64_t last = -1, frames = 0, late = 0, worst = 0;
-  std::uint64_t busy = 0;  // performance-counter ticks spent composing and presenting
+  std::int64_t frames = 0, late = 0, worst = 0, changedAt = -1;
+  std::uint64_t busy = 0;     // performance-counter ticks spent composing and presenting
   std::uint64_t compose = 0;  // of which composing
+  void changed(std::int64_t now) {
+    if (changedAt < 0) changedAt = now;
+  }
   void presented(std::int64_t now, std::int64_t period) {
-    if (last >= 0) {
-      std::int64_t gap = now - last;
-      if (gap <= 10 * period) {  // longer gaps are pauses with nothing to show
-        worst = std::max(worst, gap);
-        if (gap > 2 * period) {
-          ++late;
-          std::fprintf(stderr, "late frame at %lld ms: %lld ms after the one before\n", static_cast<long long>(now),
-                       static_cast<long long>(gap));
-        }
+    if (changedAt >= 0) {
+      const std::int64_t wait = now - changedAt;
+      worst = std::max(worst, wait);
+      if (wait > 2 * period) {
+        ++late;
+        std::fprintf(stderr, "late frame at %lld ms: its change waited %lld ms\n", static_cast<long long>(now),
+                     static_cast<long long>(wait));
       }
     }
-    last = now;
+    changedAt = -1;
     ++frames;
   }
   ~FrameStats() {
     const double us = frames ? 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()) / frames : 0.0;
-    std::fprintf(stderr, "frames %lld late %lld worst gap %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
+    std::fprintf(stderr, "frames %lld late %lld longest wait %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
                  static_cast<long long>(frames), static_cast<long long>(late), static_cast<long long>(worst),
                  us * static_cast<double>(compose), us * static_cast<double>(busy));
   }
@@ -250,6 +250,9 @@ int runLoop(SDL_Window* window, int refresh) {
       std::int64_t now = clock.nowMs();
       game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
       if (game.closed()) break;
+#ifdef KZ_FRAME_STATS
+      if (game.scene.dirty()) stats.changed(now);
+#endif
 
       // Compose only when something on screen changed, at most once a refresh.
       if ((game.scene.dirty() || exposed) && now >= nextFrame) {
