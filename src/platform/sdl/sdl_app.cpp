@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace kz {
 namespace {
 
 #ifdef KZ_FRAME_STATS
+std::chrono::steady_clock::time_point gStarted;
+
 // Frame pacing, for the measuring build only: a frame is late when the change
 // it shows was noticed more than two refresh periods before it was presented.
 struct FrameStats {
@@ -39,6 +42,9 @@ struct FrameStats {
       }
     }
     changedAt = -1;
+    if (frames == 0)
+      std::fprintf(stderr, "first frame presented %.0f ms after start\n",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gStarted).count());
     ++frames;
   }
   ~FrameStats() {
@@ -148,6 +154,9 @@ int runLoop(SDL_Window* window, int refresh);
 }
 
 int runSdlGame() {
+#ifdef KZ_FRAME_STATS
+  gStarted = std::chrono::steady_clock::now();
+#endif
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -275,10 +284,11 @@ int runLoop(SDL_Window* window, int refresh) {
       if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > clock.nowMs() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-        // Sleep to the absolute deadline: drift-free and without spinning.
-        SDL_PumpEvents();
-        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) clock.sleepUntilMs(wake);
+      } else if (wake > clock.nowMs()) {
+        // Sleep to the absolute deadline: drift-free and without spinning. The
+        // event queue was pumped at the top of this turn; input that comes in
+        // meanwhile waits at most one wake quantum.
+        clock.sleepUntilMs(wake);
       }
     }
   return 0;
