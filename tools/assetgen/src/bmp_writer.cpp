@@ -2,18 +2,6 @@
 #include "writers.h"
 
 namespace ag {
-namespace {
-
-void put16(Bytes& b, std::uint32_t v) {
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-void put32(Bytes& b, std::uint32_t v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
-
-}  // namespace
 
 Bytes encodeBmp(const Picture& p) {
   const std::uint32_t rowBytes = (static_cast<std::uint32_t>(p.width) * 3 + 3) & ~3u;

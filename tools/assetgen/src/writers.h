@@ -12,6 +12,16 @@ namespace ag {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Little-endian fields, as both the bitmap and the wave formats store them.
+inline void put16(Bytes& b, std::uint32_t v) {
+  b.push_back(static_cast<std::uint8_t>(v & 0xFF));
+  b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+}
+inline void put32(Bytes& b, std::uint32_t v) {
+  put16(b, v & 0xFFFF);
+  put16(b, v >> 16);
+}
+
 // Windows bitmap, 24 bits per pixel, uncompressed, rows bottom-up.
 Bytes encodeBmp(const Picture& p);
 
