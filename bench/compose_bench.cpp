@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 
 #include "app/session.h"
 #include "bench/driving_scene.h"
@@ -21,21 +22,17 @@ void BM_CopyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyFrame);
 
+// The whole driving view drawn from scratch, as after the window was uncovered.
 void BM_ComposeDrivingScene(benchmark::State& state) {
   Session s(benchSessionOptions());
   dressDrivingScene(s);
-  for (auto _ : state) {
-    // Something moved, as on every drive tick.
-    s.game().c.Silnice1->moveBy(-5);
-    s.game().c.Silnice1->moveBy(5);
-    benchmark::DoNotOptimize(s.frame().pixels.data());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(s.wholeFrame().pixels.data());
 }
 BENCHMARK(BM_ComposeDrivingScene);
 
 void BM_ComposeMainMenu(benchmark::State& state) {
   Session s(benchSessionOptions());
-  for (auto _ : state) benchmark::DoNotOptimize(s.frame().pixels.data());
+  for (auto _ : state) benchmark::DoNotOptimize(s.wholeFrame().pixels.data());
 }
 BENCHMARK(BM_ComposeMainMenu);
 
@@ -45,21 +42,40 @@ BENCHMARK(BM_ComposeMainMenu);
 namespace kz {
 namespace {
 
-// The frame as it stands a few seconds into mission 1 at full throttle.
-void BM_ComposeMission1AtFullThrottle(benchmark::State& state) {
-  Session s(benchSessionOptions());
-  Game& g = s.game();
-  s.clickControl(*g.c.Label2);
-  s.clickControl(*g.c.Button1);
+std::unique_ptr<Session> mission1AtFullThrottle(std::int64_t ms) {
+  auto s = std::make_unique<Session>(benchSessionOptions());
+  Game& g = s->game();
+  s->clickControl(*g.c.Label2);
+  s->clickControl(*g.c.Button1);
   for (int i = 0; i < 200; ++i) g.key('p');
-  s.wait(static_cast<std::int64_t>(state.range(0)));
-  for (auto _ : state) {
-    g.c.Silnice1->moveBy(-5);
-    g.c.Silnice1->moveBy(5);
-    benchmark::DoNotOptimize(s.frame().pixels.data());
-  }
+  s->wait(ms);
+  return s;
+}
+
+// The frame as it stands a few seconds into mission 1 at full throttle, drawn whole.
+void BM_ComposeMission1AtFullThrottle(benchmark::State& state) {
+  auto s = mission1AtFullThrottle(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(s->wholeFrame().pixels.data());
 }
 BENCHMARK(BM_ComposeMission1AtFullThrottle)->Arg(3000)->Arg(6000);
+
+// Mission 1 at full throttle as it is played: 16 ms of the game, then the
+// frame with what changed in them. Every 8 s of driving the mission starts
+// again (outside the timing), before the speed check ends it.
+void BM_PlayMission1AtFullThrottleFrameByFrame(benchmark::State& state) {
+  auto s = mission1AtFullThrottle(3000);
+  for (auto _ : state) {
+    if (s->now() > 11000) {
+      state.PauseTiming();
+      s = mission1AtFullThrottle(3000);
+      s->frame();
+      state.ResumeTiming();
+    }
+    s->wait(16);
+    benchmark::DoNotOptimize(s->frame().pixels.data());
+  }
+}
+BENCHMARK(BM_PlayMission1AtFullThrottleFrameByFrame);
 
 }  // namespace
 }  // namespace kz

@@ -24,6 +24,11 @@ void Session::moveToControl(const Control& c) {
   game_->mouseMove(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2);
 }
 
+const Frame& Session::wholeFrame() {
+  compositor_.invalidate();
+  return frame();
+}
+
 const Frame& Session::frame() {
   compositor_.compose(game_->scene, frame_);
   game_->scene.clearDirty();

@@ -37,8 +37,10 @@ class Session {
   // Clicks the centre of a control's rectangle through the hit test.
   void clickControl(const Control& c);
   void moveToControl(const Control& c);
-  // The frame the window shows now.
+  // The frame the window shows now: what changed since the last call is drawn.
   const Frame& frame();
+  // The same, drawn whole, as after the window was uncovered.
+  const Frame& wholeFrame();
 
  private:
   AssetStore assets_;

@@ -7,6 +7,9 @@ namespace kz {
 
 namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr int kMinHole = 32;
+// Stands for "nothing was here" among the last frame's items.
+const Compositor::Drawn kNew{nullptr, 0, 0, 0, {0, 0, 0, 0}, false};
 constexpr std::uint32_t kFace = 0xC0C0C0, kLight = 0xFFFFFF, kShadow = 0x808080, kDark = 0x404040;
 
 inline std::uint32_t blend(std::uint32_t dst, std::uint32_t rgb, unsigned a) {
@@ -83,81 +86,338 @@ void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& fon
 void Compositor::compose(const Scene& scene, Frame& frame) {
   const Control& w = scene.window();
   Rect clip{0, 0, std::min(frame.width, w.width()), std::min(frame.height, w.height())};
-  if (clip.x1 < frame.width || clip.y1 < frame.height)
-    for (int y = 0; y < frame.height; ++y) std::fill_n(frame.row(y), frame.width, kOpaque);
-  paintChildren(w, 0, 0, clip, frame, w.color());
+  items_.clear();
+  if (!clip.empty()) gather(w, 0, 0, clip, w.color());
+  damage_.clear();
+  keep_.clear();
+  const bool sameFrame = valid_ && frame.row(0) == lastMemory_ && frame.stride == lastStride_ &&
+                         frame.width == lastWidth_ && frame.height == lastHeight_ && clip.x1 == lastClip_.x1 &&
+                         clip.y1 == lastClip_.y1;
+  if (sameFrame) {
+    findDamage();
+  } else {
+    if (clip.x1 < frame.width || clip.y1 < frame.height)
+      for (int y = 0; y < frame.height; ++y) std::fill_n(frame.row(y), frame.width, kOpaque);
+    damage_.push_back({0, 0, frame.width, frame.height});
+  }
+  for (const Rect& d : damage_) paintRegion(d.intersect(clip), frame);
+
+  last_.clear();
+  for (const Item& it : items_) last_.push_back({it.c, it.c->version(), it.x, it.y, it.extent, it.face});
+  valid_ = true;
+  lastMemory_ = frame.row(0);
+  lastStride_ = frame.stride;
+  lastWidth_ = frame.width;
+  lastHeight_ = frame.height;
+  lastClip_ = clip;
 }
 
-// The index of the topmost visible panel that covers all of `clip`, or -1.
-// Nothing beneath it can show (the main menu hides the driving scene).
-static int coveringPanel(const std::vector<Control*>& order, int ox, int oy, Rect clip) {
-  for (std::size_t i = order.size(); i-- > 0;) {
-    const Control* c = order[i];
-    if (c->kind() != Kind::Panel || !c->visible()) continue;
-    const int x = ox + c->left(), y = oy + c->top();
-    if (x <= clip.x0 && y <= clip.y0 && x + c->width() >= clip.x1 && y + c->height() >= clip.y1)
-      return static_cast<int>(i);
+// Draws everything that shows inside `region`, leaving alone the parts kept
+// from the last frame.
+void Compositor::paintRegion(Rect region, Frame& frame) {
+  if (region.empty()) return;
+  region_.clear();
+  for (const Item& it : items_) {
+    Item r = it;
+    r.extent = it.extent.intersect(region);
+    if (r.extent.empty()) continue;
+    r.clip = it.clip.intersect(region);
+    region_.push_back(r);
   }
-  return -1;
-}
-
-// Fills the parts of `clip` that no picture among `order` will paint over
-// with solid pixels: the window's black shows only where the scene has gaps,
-// so a full driving view costs almost no fill at all.
-void Compositor::fillUncovered(Frame& f, Rect clip, const std::vector<Control*>& order, int ox, int oy,
-                               std::uint32_t rgb) {
-  if (clip.empty()) return;
-  const int rows = clip.y1 - clip.y0;
-  if (static_cast<int>(rowSpans_.size()) < rows) rowSpans_.resize(static_cast<std::size_t>(rows));
-  for (int i = 0; i < rows; ++i) rowSpans_[static_cast<std::size_t>(i)].clear();
-  for (const Control* c : order) {
-    if (c->kind() != Kind::Picture || !c->visible() || !c->picture()) continue;
-    const Sprite& sp = *c->picture();
-    const int x = ox + c->left(), y = oy + c->top();
-    const Rect r = clip.intersect({x, y, x + std::min(c->width(), sp.width()), y + std::min(c->height(), sp.height())});
-    if (r.empty()) continue;
-    // A see-through picture covers only its rows without a see-through pixel.
-    const std::uint8_t* solid = c->transparent() ? sp.solidRow.data() + (r.y0 - y) : nullptr;
-    for (int yy = r.y0; yy < r.y1; ++yy)
-      if (!solid || solid[yy - r.y0]) rowSpans_[static_cast<std::size_t>(yy - clip.y0)].emplace_back(r.x0, r.x1);
-  }
-  const std::uint32_t px = kOpaque | rgb;
-  for (int y = clip.y0; y < clip.y1; ++y) {
-    auto& spans = rowSpans_[static_cast<std::size_t>(y - clip.y0)];
-    if (spans.size() > 1) std::sort(spans.begin(), spans.end());
-    std::uint32_t* row = f.row(y);
-    int x = clip.x0;
-    for (const auto& [a, b] : spans) {
-      if (a > x) std::fill(row + x, row + a, px);
-      x = std::max(x, b);
+  occlude(region);
+  for (const Item& it : region_) {
+    if (it.hidden) continue;
+    if (it.face) {
+      paintFace(it, frame);
+    } else if (it.c->kind() == Kind::Picture) {
+      paintPicture(it, frame);
+    } else {
+      forEachClip(it, it.clip, [&](const Rect& clip) { paint(*it.c, it.x, it.y, clip, frame); });
     }
-    if (x < clip.x1) std::fill(row + x, row + clip.x1, px);
   }
 }
 
-void Compositor::paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill) {
-  const auto order = Scene::paintOrder(parent);
-  const int cover = coveringPanel(order, ox, oy, clip);
-  if (cover < 0) paintFace(parent, ox, oy, clip, f, fill, order);
-  for (std::size_t i = cover < 0 ? 0 : static_cast<std::size_t>(cover); i < order.size(); ++i) {
-    const Control* c = order[i];
-    if (c->visible()) paint(*c, ox + c->left(), oy + c->top(), clip, f);
+// Calls `draw(piece)` for pieces of `clip` that together are all of it
+// within the item's extent but the pixels kept from the last frame: what
+// draws whole rectangles (text, bevels, buttons) must not touch those.
+template <class DrawFn>
+void Compositor::forEachClip(const Item& it, Rect clip, DrawFn&& draw) {
+  clip = clip.intersect(it.extent);
+  pieces_.clear();
+  pieces_.push_back(clip);
+  for (const Rect& k : keep_) {
+    const Rect cut = k.intersect(clip);
+    if (cut.empty()) continue;
+    // Every piece loses what the kept rectangle covers: up to four are left.
+    for (std::size_t n = pieces_.size(); n-- > 0;) {
+      const Rect p = pieces_[n];
+      const Rect h = p.intersect(cut);
+      if (h.empty()) continue;
+      pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(n));
+      const Rect parts[] = {{p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1},
+                            {h.x1, h.y0, p.x1, h.y1}};
+      for (const Rect& q : parts)
+        if (!q.empty()) pieces_.push_back(q);
+    }
+  }
+  for (const Rect& p : pieces_) draw(p);
+}
+
+// Lists what the compose draws, in painting order: each parent's face (its
+// colour, a panel's bevel and caption) before its children, panels opened in
+// place. Hidden controls and those wholly outside their parent are left out.
+void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::uint32_t fill) {
+  items_.push_back({&parent, ox, oy, clip, clip, fill, true});
+  for (const Control* c : Scene::paintOrder(parent)) {
+    if (!c->visible()) continue;
+    const int x = ox + c->left(), y = oy + c->top();
+    Rect extent = clip.intersect({x, y, x + c->width(), y + c->height()});
+    if (c->kind() == Kind::Picture) {
+      if (!c->picture()) continue;
+      // Never stretched: a picture smaller than its rectangle draws only itself.
+      extent = extent.intersect({x, y, x + c->picture()->width(), y + c->picture()->height()});
+    }
+    if (extent.empty()) continue;
+    if (c->kind() == Kind::Panel) {
+      gather(*c, x, y, extent, c->color());
+      continue;
+    }
+    items_.push_back({c, x, y, clip, extent, 0, false});
   }
 }
 
-// What a window or panel draws under its children: its colour, a panel's
-// bevel and centred caption.
-void Compositor::paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill,
-                           const std::vector<Control*>& order) {
-  fillUncovered(f, clip, order, x, y, fill);
+namespace {
+bool paintsWholeRectangle(const Control& c) {
+  switch (c.kind()) {
+    case Kind::Label:
+      return !c.transparent();
+    case Kind::Gauge:
+    case Kind::BitBtn:
+    case Kind::Button:
+    case Kind::Memo:
+    case Kind::Edit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool contains(const Rect& outer, const Rect& r) {
+  return outer.x0 <= r.x0 && outer.y0 <= r.y0 && outer.x1 >= r.x1 && outer.y1 >= r.y1;
+}
+}  // namespace
+
+// Whether a control paints every pixel of its rectangle opaquely.
+template <class BlockFn>
+void Compositor::forEachSolidBlock(const Item& it, BlockFn&& block) {
+  if (it.face || paintsWholeRectangle(*it.c) || (it.c->kind() == Kind::Picture && !it.c->transparent())) {
+    block(it.extent);
+  } else if (it.c->kind() == Kind::Picture) {
+    for (const Sprite::Block& b : it.c->picture()->solid)
+      block(it.extent.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1}));
+  }
+}
+
+// What changed since the last frame: the old and new places of every item
+// that moved, changed its looks, came or went. Solid parts of unchanged items
+// with nothing changed above them keep their pixels even inside that damage
+// (the bus over the moving road).
+void Compositor::findDamage() {
+  std::vector<Rect>& above = above_;  // damage of the items above, going down
+  above.clear();
+  matched_.assign(last_.size(), 0);
+  std::size_t hint = 0;
+  auto find = [&](const Item& it) -> const Drawn* {
+    for (std::size_t n = 0; n < last_.size(); ++n) {
+      const std::size_t k = (hint + n) % last_.size();
+      if (last_[k].c == it.c && last_[k].face == it.face && !matched_[k]) {
+        matched_[k] = 1;
+        hint = k + 1;
+        return &last_[k];
+      }
+    }
+    return nullptr;
+  };
+  changed_.assign(items_.size(), nullptr);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const Drawn* d = find(it);
+    if (d && d->version == it.c->version() && d->x == it.x && d->y == it.y && d->extent.x0 == it.extent.x0 &&
+        d->extent.y0 == it.extent.y0 && d->extent.x1 == it.extent.x1 && d->extent.y1 == it.extent.y1)
+      continue;
+    changed_[i] = d ? d : &kNew;
+    if (d) addDamage(d->extent);
+    addDamage(it.extent);
+  }
+  for (std::size_t k = 0; k < last_.size(); ++k) {
+    if (matched_[k]) continue;
+    addDamage(last_[k].extent);
+    above.push_back(last_[k].extent);  // gone from somewhere in the stack: counts as above all
+  }
+  if (damage_.empty()) return;
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    const Item& it = items_[i];
+    if (changed_[i]) {
+      above.push_back(it.extent);
+      above.push_back(changed_[i]->extent);
+      continue;
+    }
+    forEachSolidBlock(it, [&](const Rect& b) {
+      if (b.x1 - b.x0 < kMinHole || b.empty()) return;
+      for (const Rect& a : above)
+        if (!a.intersect(b).empty()) return;
+      keep_.push_back(b);
+    });
+  }
+}
+
+// Adds `r` to the damage, joining it with any damage it overlaps or touches.
+void Compositor::addDamage(Rect r) {
+  if (r.empty()) return;
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (std::size_t k = 0; k < damage_.size(); ++k) {
+      const Rect& d = damage_[k];
+      if (d.x0 > r.x1 || r.x0 > d.x1 || d.y0 > r.y1 || r.y0 > d.y1) continue;
+      r = {std::min(r.x0, d.x0), std::min(r.y0, d.y0), std::max(r.x1, d.x1), std::max(r.y1, d.y1)};
+      damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(k));
+      grown = true;
+      break;
+    }
+  }
+  damage_.push_back(r);
+}
+
+// Works out, from the top of the stack down, which solid rectangles of the
+// items above hide part of each item, so that little is drawn twice: the road
+// under the bus, the window's colour under the landscape, everything under
+// the main menu. The pixels kept from the last frame count as solid above
+// everything. Holes narrower than kMinHole are not worth a second copy.
+void Compositor::occlude(Rect region) {
+  above_.clear();
+  holes_.clear();
+  for (const Rect& k : keep_) {
+    const Rect r = k.intersect(region);
+    if (!r.empty()) above_.push_back(r);
+  }
+  for (std::size_t i = region_.size(); i-- > 0;) {
+    Item& it = region_[i];
+    it.hidden = false;
+    it.holesFrom = it.holesTo = static_cast<std::uint32_t>(holes_.size());
+    for (const Rect& r : above_) {
+      const Rect h = r.intersect(it.extent);
+      if (h.empty()) continue;
+      if (contains(h, it.extent)) {
+        it.hidden = true;
+        break;
+      }
+      holes_.push_back(h);
+    }
+    if (it.hidden) {
+      holes_.resize(it.holesFrom);
+      continue;
+    }
+    it.holesTo = static_cast<std::uint32_t>(holes_.size());
+    forEachSolidBlock(it, [&](const Rect& r) {
+      if (r.x1 - r.x0 < kMinHole || r.empty()) return;
+      for (const Rect& o : above_)
+        if (contains(o, r)) return;
+      above_.push_back(r);
+    });
+  }
+}
+
+// Calls `row(y, holes, n)` for every row of the item, with the x intervals
+// (sorted, disjoint) hidden there by the items above. Rows are taken in
+// bands over which the holes stay the same.
+template <class RowFn>
+void Compositor::forEachRow(const Item& it, RowFn&& row) {
+  const Rect& e = it.extent;
+  bands_.clear();
+  bands_.push_back(e.y0);
+  bands_.push_back(e.y1);
+  for (std::uint32_t i = it.holesFrom; i < it.holesTo; ++i) {
+    bands_.push_back(holes_[i].y0);
+    bands_.push_back(holes_[i].y1);
+  }
+  std::sort(bands_.begin(), bands_.end());
+  bands_.erase(std::unique(bands_.begin(), bands_.end()), bands_.end());
+  for (std::size_t b = 0; b + 1 < bands_.size(); ++b) {
+    const int y0 = bands_[b], y1 = bands_[b + 1];
+    band_.clear();
+    for (std::uint32_t i = it.holesFrom; i < it.holesTo; ++i)
+      if (holes_[i].y0 <= y0 && holes_[i].y1 >= y1) band_.push_back({holes_[i].x0, holes_[i].x1});
+    std::sort(band_.begin(), band_.end(), [](const Interval& l, const Interval& r) { return l.a < r.a; });
+    std::size_t n = 0;
+    for (const Interval& h : band_) {
+      if (n > 0 && h.a <= band_[n - 1].b)
+        band_[n - 1].b = std::max(band_[n - 1].b, h.b);
+      else
+        band_[n++] = h;
+    }
+    for (int y = y0; y < y1; ++y) row(y, band_.data(), n);
+  }
+}
+
+namespace {
+// Calls `piece(x0, x1)` for the parts of [a, b) outside the holes.
+template <class PieceFn>
+inline void outsideHoles(int a, int b, const Compositor::Interval* holes, std::size_t n, PieceFn&& piece) {
+  for (std::size_t k = 0; k < n && a < b; ++k) {
+    if (holes[k].b <= a) continue;
+    if (holes[k].a >= b) break;
+    if (holes[k].a > a) piece(a, holes[k].a);
+    a = holes[k].b;
+  }
+  if (a < b) piece(a, b);
+}
+}  // namespace
+
+void Compositor::paintPicture(const Item& it, Frame& f) {
+  const Sprite& sp = *it.c->picture();
+  if (it.holesFrom == it.holesTo) {
+    blitSprite(f, it.extent, it.x, it.y, sp, it.c->transparent());
+    return;
+  }
+  const Rect& e = it.extent;
+  forEachRow(it, [&](int y, const Interval* holes, std::size_t n) {
+    const std::uint32_t* src = &sp.image.pixels[static_cast<std::size_t>(y - it.y) * sp.width()] - it.x;
+    std::uint32_t* dst = f.row(y);
+    auto copy = [&](int a, int b) { std::memcpy(dst + a, src + a, sizeof(std::uint32_t) * (b - a)); };
+    if (!it.c->transparent()) {
+      outsideHoles(e.x0, e.x1, holes, n, copy);
+      return;
+    }
+    const int sy = y - it.y;
+    for (std::uint32_t i = sp.rowRuns[sy]; i < sp.rowRuns[sy + 1]; ++i) {
+      const int a = std::max(e.x0, it.x + sp.runs[i].x), b = std::min(e.x1, it.x + sp.runs[i].x + sp.runs[i].len);
+      if (b <= e.x0) continue;
+      if (a >= e.x1) break;
+      outsideHoles(a, b, holes, n, copy);
+    }
+  });
+}
+
+// What a window or panel draws under its children: its colour where nothing
+// covers it, a panel's bevel and centred caption.
+void Compositor::paintFace(const Item& it, Frame& f) {
+  const std::uint32_t px = kOpaque | it.fill;
+  forEachRow(it, [&](int y, const Interval* holes, std::size_t n) {
+    std::uint32_t* row = f.row(y);
+    outsideHoles(it.extent.x0, it.extent.x1, holes, n, [&](int a, int b) { std::fill(row + a, row + b, px); });
+  });
+  const Control& c = *it.c;
   if (c.kind() != Kind::Panel) return;
-  const Rect r{x, y, x + c.width(), y + c.height()};
-  if (c.bevel()) bevel(f, clip, r, true);
-  if (!c.caption().empty()) {
-    const TextMask& m = fonts_.render(c.font(), c.caption());
-    drawText(f, clip, x + (c.width() - m.width) / 2, y + (c.height() - m.height) / 2, c.font(), c.caption(), false,
-             c.font().color);
-  }
+  const Rect r{it.x, it.y, it.x + c.width(), it.y + c.height()};
+  if (!c.bevel() && c.caption().empty()) return;
+  forEachClip(it, it.extent, [&](const Rect& clip) {
+    if (c.bevel()) bevel(f, clip, r, true);
+    if (!c.caption().empty()) {
+      const TextMask& m = fonts_.render(c.font(), c.caption());
+      drawText(f, clip, it.x + (c.width() - m.width) / 2, it.y + (c.height() - m.height) / 2, c.font(), c.caption(),
+               false, c.font().color);
+    }
+  });
 }
 
 void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
@@ -166,7 +426,8 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
   if (inner.empty()) return;
   switch (c.kind()) {
     case Kind::Window:
-      break;
+    case Kind::Panel:
+      break;  // drawn as a face under their children
     case Kind::Picture:
       if (c.picture()) blitSprite(f, inner, x, y, *c.picture(), c.transparent());
       break;
@@ -196,9 +457,6 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
       fillRect(f, inner, {body.x0, body.y0, body.x0 + bar, body.y1}, c.foreColor());
       break;
     }
-    case Kind::Panel:
-      paintChildren(c, x, y, inner, f, c.color());
-      break;
     case Kind::BitBtn:
     case Kind::Button: {
       fillRect(f, inner, r, kFace);

@@ -33,17 +33,66 @@ class Compositor {
   explicit Compositor(FontSystem& fonts) : fonts_(fonts) {}
   void compose(const Scene& scene, Frame& frame);
 
+  // The parts of the frame the last compose drew; the rest kept its pixels.
+  const std::vector<Rect>& damage() const { return damage_; }
+  // The frame's pixels were lost or changed behind our back: draw it whole.
+  void invalidate() { valid_ = false; }
+
+  struct Interval {
+    int a, b;  // half-open
+  };
+  // An item as the last frame drew it.
+  struct Drawn {
+    const Control* c;
+    std::uint32_t version;
+    int x, y;
+    Rect extent;
+    bool face;
+  };
+
  private:
+  // One thing to draw: a control, or a window's or panel's face.
+  struct Item {
+    const Control* c;
+    int x, y;     // the control's place in the frame
+    Rect clip;    // its parent's clip
+    Rect extent;  // the part of the frame it may touch
+    std::uint32_t fill;
+    bool face;
+    bool hidden = false;                       // wholly under something solid
+    std::uint32_t holesFrom = 0, holesTo = 0;  // in holes_: what hides parts of it
+  };
+
+  void gather(const Control& parent, int ox, int oy, Rect clip, std::uint32_t fill);
+  void findDamage();
+  void addDamage(Rect r);
+  void paintRegion(Rect region, Frame& frame);
+  template <class BlockFn>
+  void forEachSolidBlock(const Item& it, BlockFn&& block);
+  void occlude(Rect region);
+  template <class RowFn>
+  void forEachRow(const Item& it, RowFn&& row);
+  template <class DrawFn>
+  void forEachClip(const Item& it, Rect clip, DrawFn&& draw);
+  void paintFace(const Item& it, Frame& f);
+  void paintPicture(const Item& it, Frame& f);
   void paint(const Control& c, int ox, int oy, Rect clip, Frame& f);
-  void paintFace(const Control& c, int x, int y, Rect clip, Frame& f, std::uint32_t fill,
-                 const std::vector<Control*>& order);
-  void paintChildren(const Control& parent, int ox, int oy, Rect clip, Frame& f, std::uint32_t fill);
   void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text, bool mnemonic,
                 std::uint32_t color);
-  void fillUncovered(Frame& f, Rect clip, const std::vector<Control*>& order, int ox, int oy, std::uint32_t rgb);
 
   FontSystem& fonts_;
-  std::vector<std::vector<std::pair<int, int>>> rowSpans_;  // reused from frame to frame
+  // Reused from frame to frame.
+  std::vector<Item> items_, region_;
+  std::vector<Rect> above_, holes_, damage_, keep_, pieces_;
+  std::vector<Drawn> last_;
+  std::vector<std::uint8_t> matched_;
+  std::vector<const Drawn*> changed_;
+  bool valid_ = false;
+  const std::uint32_t* lastMemory_ = nullptr;
+  int lastStride_ = 0, lastWidth_ = 0, lastHeight_ = 0;
+  Rect lastClip_{0, 0, 0, 0};
+  std::vector<int> bands_;
+  std::vector<Interval> band_;
 };
 
 // Drawing primitives on a frame, clipped to `clip`.

@@ -37,7 +37,10 @@ bool Control::usable() const {
   return true;
 }
 
-void Control::changed() { scene_.markDirty(); }
+void Control::changed() {
+  ++version_;
+  scene_.markDirty();
+}
 
 bool Control::onScreen() const {
   if (!shown()) return false;
@@ -128,6 +131,22 @@ void Control::setPicture(SpriteRef img, std::string_view source) {
     picture_ = std::move(img);
     pictureSource_.assign(source);
   });
+}
+
+void Control::setTransparent(bool t) {
+  if (t != transparent_) touch([&] { transparent_ = t; });
+}
+void Control::setBevel(bool b) {
+  if (b != bevel_) touch([&] { bevel_ = b; });
+}
+void Control::setGlyph(SpriteRef img) {
+  if (img != glyph_) touch([&] { glyph_ = std::move(img); });
+}
+void Control::setCentred(bool c) {
+  if (c != centred_) touch([&] { centred_ = c; });
+}
+void Control::setSunken(bool s) {
+  if (s != sunken_) touch([&] { sunken_ = s; });
 }
 
 void Control::setLines(std::vector<std::string> lines) {

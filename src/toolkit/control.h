@@ -74,9 +74,9 @@ class Control {
   std::uint32_t color() const { return color_; }
   void setColor(std::uint32_t rgb);
   bool transparent() const { return transparent_; }
-  void setTransparent(bool t) { transparent_ = t; }
+  void setTransparent(bool t);
   bool bevel() const { return bevel_; }
-  void setBevel(bool b) { bevel_ = b; }
+  void setBevel(bool b);
   bool autoSize() const { return autoSize_; }
   void setAutoSize(bool a) { autoSize_ = a; }
 
@@ -86,15 +86,15 @@ class Control {
   void setPicture(SpriteRef img, std::string_view source);
   // Bitmap buttons.
   const SpriteRef& glyph() const { return glyph_; }
-  void setGlyph(SpriteRef img) { glyph_ = std::move(img); }
+  void setGlyph(SpriteRef img);
 
   // Memos.
   const std::vector<std::string>& lines() const { return lines_; }
   void setLines(std::vector<std::string> lines);
   bool centred() const { return centred_; }
-  void setCentred(bool c) { centred_ = c; }
+  void setCentred(bool c);
   bool sunken() const { return sunken_; }
-  void setSunken(bool s) { sunken_ = s; }
+  void setSunken(bool s);
 
   // The gauge.
   int value() const { return value_; }
@@ -107,6 +107,9 @@ class Control {
 
   // Shown and at least partly inside the window's visible area.
   bool onScreen() const;
+  // Counts the changes of how the control looks, so that the compositor can
+  // tell what to draw again.
+  std::uint32_t version() const { return version_; }
   // Window coordinates of the top-left corner.
   int absLeft() const;
   int absTop() const;
@@ -134,6 +137,7 @@ class Control {
   bool centred_ = false, sunken_ = false;
   int value_ = 0;
   std::uint32_t foreColor_ = 0x000000;
+  std::uint32_t version_ = 0;
 };
 
 }  // namespace kz

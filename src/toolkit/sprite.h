@@ -20,9 +20,18 @@ struct Sprite {
   std::uint32_t key = 0;              // see-through colour
   std::vector<std::uint32_t> rowRuns;  // index of each row's first run; size height + 1
   std::vector<Run> runs;
-  std::vector<std::uint8_t> solidRow;  // 1 where a row has no see-through pixel
+  // Rectangles wholly of opaque pixels, in the picture's coordinates: what
+  // the picture hides of what lies beneath it when drawn see-through.
+  struct Block {
+    int x0, y0, x1, y1;
+  };
+  std::vector<Block> solid;
+
   int width() const { return image.width; }
   int height() const { return image.height; }
+
+ private:
+  void findSolidBlocks();
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

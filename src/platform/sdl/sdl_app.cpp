@@ -62,11 +62,15 @@ class Presenter {
  public:
   explicit Presenter(SDL_Window* w) : window_(w) {}
 
-  // Composes and shows one frame. When the window is exactly 800 x 600 in
+  // Composes and shows one frame: only what changed since the last one is
+  // drawn and handed to the display. When the window is exactly 800 x 600 in
   // the frame's own pixel layout the scene is drawn straight into it.
-  void present(Compositor& compositor, const Scene& scene, Frame& f) {
+  void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
+    const bool fresh = exposed || s != surface_ || s->w != lw_ || s->h != lh_;
+    if (fresh) compositor.invalidate();
+    surface_ = s;
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     layout(s->w, s->h);
     const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
@@ -79,8 +83,6 @@ class Presenter {
       std::fprintf(stderr, "window surface %dx%d, %d bytes a pixel, %s\n", s->w, s->h, s->format->BytesPerPixel,
                    direct ? "drawn into directly" : "copied into");
     }
-#endif
-#ifdef KZ_FRAME_STATS
     const std::uint64_t t0 = SDL_GetPerformanceCounter();
 #endif
     if (direct) {
@@ -92,27 +94,36 @@ class Presenter {
 #ifdef KZ_FRAME_STATS
     composeTicks += SDL_GetPerformanceCounter() - t0;
 #endif
+    rects_.clear();
+    auto* base = static_cast<std::uint8_t*>(s->pixels);
     if (direct) {
+      for (const Rect& d : compositor.damage()) rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
     } else if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
-      SDL_ConvertPixels(f.width, f.height, SDL_PIXELFORMAT_ARGB8888, f.row(0), f.stride * 4, s->format->format,
-                        s->pixels, s->pitch);
+      for (const Rect& d : compositor.damage()) {
+        SDL_ConvertPixels(d.x1 - d.x0, d.y1 - d.y0, SDL_PIXELFORMAT_ARGB8888, f.row(d.y0) + d.x0, f.stride * 4,
+                          s->format->format, base + static_cast<std::size_t>(d.y0) * s->pitch + d.x0 * 4, s->pitch);
+        rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
+      }
     } else if (s->format->BytesPerPixel == 4) {
-      auto* base = static_cast<std::uint8_t*>(s->pixels);
-      for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * s->pitch);
-        int sy = y - dy_;
-        if (sy < 0 || sy >= dh_) {
-          std::fill_n(row, s->w, 0u);
-          continue;
+      if (fresh) {
+        for (int y = 0; y < s->h; ++y)
+          std::fill_n(reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * s->pitch), s->w, 0u);
+        rects_.push_back({0, 0, s->w, s->h});
+      }
+      // Each changed frame rectangle scaled to the window pixels it feeds.
+      for (const Rect& d : compositor.damage()) {
+        const int x0 = (d.x0 * dw_ + f.width - 1) / f.width, x1 = (d.x1 * dw_ + f.width - 1) / f.width;
+        const int y0 = (d.y0 * dh_ + f.height - 1) / f.height, y1 = (d.y1 * dh_ + f.height - 1) / f.height;
+        for (int y = y0; y < y1; ++y) {
+          auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y + dy_) * s->pitch) + dx_;
+          const std::uint32_t* src = f.row(y * f.height / dh_);
+          for (int x = x0; x < x1; ++x) row[x] = src[xmap_[x]];
         }
-        const std::uint32_t* src = f.row(sy * f.height / dh_);
-        std::fill_n(row, dx_, 0u);
-        for (int x = 0; x < dw_; ++x) row[dx_ + x] = src[xmap_[x]];
-        std::fill_n(row + dx_ + dw_, s->w - dx_ - dw_, 0u);
+        if (!fresh && x1 > x0 && y1 > y0) rects_.push_back({dx_ + x0, dy_ + y0, x1 - x0, y1 - y0});
       }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurface(window_);
+    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
   }
 
   // Window pixel to frame pixel.
@@ -138,6 +149,8 @@ class Presenter {
 
  private:
   SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;
+  std::vector<SDL_Rect> rects_;
 
  public:
   std::uint64_t composeTicks = 0;
@@ -268,7 +281,7 @@ int runLoop(SDL_Window* window, int refresh) {
 #ifdef KZ_FRAME_STATS
         const std::int64_t t0 = SDL_GetPerformanceCounter();
 #endif
-        presenter.present(compositor, game.scene, frame);
+        presenter.present(compositor, game.scene, frame, exposed);
 #ifdef KZ_FRAME_STATS
         stats.busy += SDL_GetPerformanceCounter() - t0;
         stats.compose = presenter.composeTicks;

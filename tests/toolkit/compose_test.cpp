@@ -1,0 +1,167 @@
+// The compositor draws only what changed and skips what is hidden: after any
+// sequence of changes its frame must equal a frame drawn whole from scratch,
+// and every pixel that changed must lie inside the damage it reports.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "toolkit/compose.h"
+#include "toolkit/scene.h"
+
+namespace kz {
+namespace {
+
+// A picture of one colour with see-through holes (the bottom-left colour):
+// a few blocks and scattered pixels, so that it has runs and solid blocks.
+SpriteRef holey(std::mt19937& rng, int w, int h, std::uint32_t rgb, std::uint32_t key) {
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.assign(static_cast<std::size_t>(w) * h, 0xFF000000u | rgb);
+  auto at = [&](int x, int y) -> std::uint32_t& { return img.pixels[static_cast<std::size_t>(y) * w + x]; };
+  for (int n = static_cast<int>(rng() % 4); n-- > 0;) {
+    int x0 = static_cast<int>(rng() % w), y0 = static_cast<int>(rng() % h);
+    int x1 = std::min(w, x0 + 1 + static_cast<int>(rng() % (w / 2 + 1)));
+    int y1 = std::min(h, y0 + 1 + static_cast<int>(rng() % (h / 2 + 1)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) at(x, y) = 0xFF000000u | key;
+  }
+  for (int n = static_cast<int>(rng() % 40); n-- > 0;) at(static_cast<int>(rng() % w), static_cast<int>(rng() % h)) = 0xFF000000u | key;
+  // A gradient stripe, so that a picture drawn at a wrong offset shows.
+  for (int x = 0; x < w; ++x) at(x, 0) = 0xFF000000u | ((rgb + static_cast<std::uint32_t>(x) * 0x010203u) & 0xFFFFFF);
+  at(0, h - 1) = 0xFF000000u | key;
+  return std::make_shared<const Sprite>(std::move(img));
+}
+
+class IncrementalCompose : public ::testing::TestWithParam<unsigned> {
+ protected:
+  FontSystem fonts;
+  Scene scene{&fonts};
+  std::mt19937 rng{GetParam()};
+  std::vector<Control*> all;
+  std::vector<SpriteRef> sprites;
+
+  int r(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+  Control& add(Control* parent, Kind k, int w, int h) {
+    std::string name = "c";
+    name += std::to_string(all.size());
+    Control& c = scene.add(parent, name, k);
+    c.setBounds(r(900) - 100, r(700) - 100, w, h);
+    all.push_back(&c);
+    return c;
+  }
+
+  void build() {
+    scene.window().setBounds(0, 0, 800, 600);
+    scene.window().setColor(0x203040);
+    for (int i = 0; i < 10; ++i)
+      sprites.push_back(holey(rng, 20 + r(400), 10 + r(250), rng() & 0xFFFFFF, i % 2 ? 0xFF00FF : 0x00FF00));
+    auto picture = [&](Control* parent) {
+      Control& c = add(parent, Kind::Picture, 20 + r(400), 10 + r(250));
+      c.setPicture(sprites[static_cast<std::size_t>(r(10))], "p");
+      c.setTransparent(r(3) != 0);
+    };
+    for (int i = 0; i < 12; ++i) picture(nullptr);
+    for (int i = 0; i < 3; ++i) {
+      Control& l = add(nullptr, Kind::Label, 60 + r(100), 20);
+      std::string caption = "Zastávka ";
+      caption += std::to_string(i);
+      l.setCaption(caption);
+      l.setTransparent(i != 0);
+      l.setFontColor(0xFFFF00);
+      l.setColor(0x102030);
+    }
+    add(nullptr, Kind::Shape, 40, 30).setColor(0xFF8000);
+    add(nullptr, Kind::Gauge, 120, 20).setValue(40);
+    Control& panel = add(nullptr, Kind::Panel, 200 + r(300), 100 + r(300));
+    panel.setColor(0x406080);
+    panel.setCaption("Panel");
+    for (int i = 0; i < 4; ++i) picture(&panel);
+    add(&panel, Kind::Button, 80, 24).setCaption("&OK");
+    add(nullptr, Kind::BitBtn, 90, 24).setCaption("&Mapa");
+  }
+
+  // One random change a handler could make.
+  void change() {
+    Control& c = *all[static_cast<std::size_t>(r(static_cast<int>(all.size())))];
+    switch (r(7)) {
+      case 0:
+      case 1:
+        c.setLeft(c.left() + r(41) - 20);
+        break;
+      case 2:
+        c.setTop(c.top() + r(21) - 10);
+        break;
+      case 3:
+        c.setVisible(!c.visible());
+        break;
+      case 4:
+        if (c.kind() == Kind::Picture) c.setPicture(sprites[static_cast<std::size_t>(r(10))], "q");
+        else c.setCaption(std::to_string(r(1000)));
+        break;
+      case 5:
+        c.setColor(rng() & 0xFFFFFF);
+        if (c.kind() == Kind::Gauge) c.setValue(r(101));
+        break;
+      default:
+        c.setBounds(r(900) - 100, r(700) - 100, c.width(), c.height());
+        break;
+    }
+  }
+};
+
+TEST_P(IncrementalCompose, EqualsAWholeFrameAndReportsEveryChangedPixel) {
+  build();
+  Compositor incremental(fonts);
+  Frame kept, before;
+  incremental.compose(scene, kept);
+  before = kept;
+  for (int step = 0; step < 250; ++step) {
+    for (int n = 1 + r(3); n-- > 0;) change();
+    incremental.compose(scene, kept);
+    Compositor whole(fonts);
+    Frame fresh;
+    whole.compose(scene, fresh);
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * 800 + x;
+        ASSERT_EQ(kept.pixels[i], fresh.pixels[i]) << "step " << step << " at " << x << "," << y;
+        if (kept.pixels[i] == before.pixels[i]) continue;
+        bool inside = false;
+        for (const Rect& d : incremental.damage()) inside |= x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1;
+        ASSERT_TRUE(inside) << "step " << step << ": pixel " << x << "," << y << " changed outside the damage";
+      }
+    }
+    before = kept;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalCompose, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+TEST(Compose, NothingChangedDrawsNothingAndAnotherFrameIsDrawnWhole) {
+  FontSystem fonts;
+  Scene scene{&fonts};
+  scene.window().setBounds(0, 0, 800, 600);
+  Control& pic = scene.add(nullptr, "pic", Kind::Picture);
+  std::mt19937 rng(7);
+  pic.setPicture(holey(rng, 100, 100, 0x336699, 0xFF00FF), "p");
+  pic.setBounds(10, 10, 100, 100);
+  Compositor c(fonts);
+  Frame a, b;
+  c.compose(scene, a);
+  c.compose(scene, a);
+  EXPECT_TRUE(c.damage().empty());
+  // A frame the compositor did not draw last holds nothing of the scene yet.
+  c.compose(scene, b);
+  ASSERT_EQ(c.damage().size(), 1u);
+  EXPECT_EQ(b.pixels, a.pixels);
+  c.invalidate();
+  c.compose(scene, b);
+  ASSERT_EQ(c.damage().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kz
