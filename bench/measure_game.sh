@@ -1,87 +1,144 @@
 #!/usr/bin/env bash
 # Whole-program figures of the real game under Xvfb: time to the first frame
-# of the main menu, resident memory, and CPU use in the main menu and while
-# driving at top speed, beside a minimal SDL2 program presenting 60 frames a
-# second. Usage: bench/measure_game.sh BUILD_DIR [SECONDS]
+# of the main menu, resident memory, frame pacing, and CPU use in the main
+# menu and while driving at top speed. The CPU figures are taken over the
+# same seconds as those of a minimal SDL2 program blitting a comparable scene
+# at 60 frames a second on a second X server, so that the ratios hold on a
+# noisy machine. Usage: bench/measure_game.sh BUILD_DIR [SECONDS] [PACE_SECONDS] [ROUNDS]
 set -euo pipefail
 B="$(cd "$1" && pwd)"
-SECS="${2:-10}"
+SECS="${2:-8}"
+PACE="${3:-60}"
+ROUNDS="${4:-5}"
+# A drive at top speed lasts about twenty seconds before the speed check ends
+# the shift, so each window is at most eight seconds long.
+[ "$SECS" -gt 8 ] && SECS=8
 work="$(mktemp -d)"
-trap 'kill ${gpid:-} ${xpid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -r "$B/data" "$work/data"
-disp=":$((100 + RANDOM % 800))"
-Xvfb "$disp" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+pids=()
+trap 'kill ${pids[*]:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
 
-# Play, then OK: mission 1 starts; the throttle is held at the top.
-drive_at_top_speed() {
+xserver() {  # DISPLAY: starts an 800 x 600 X server there
+  Xvfb "$1" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do DISPLAY="$1" xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "no X server on $1"
+  exit 1
+}
+base=$((100 + RANDOM % 700))
+game_disp=":$base" base_disp=":$((base + 1))"
+xserver "$game_disp"
+xserver "$base_disp"
+
+start_game() {  # BINARY: a fresh data tree and the game on it; sets gpid
+  rm -rf "$work/data" && cp -r "$B/data" "$work/data"
+  (cd "$work/data" && DISPLAY="$game_disp" exec "$1" 2>"$work/stderr.txt") &
+  gpid=$!
+  pids+=($gpid)
+}
+# Play, then OK: mission 1 starts; the throttle is held at the top. When the
+# speed check ends the shift (the main menu is back, with its note), the note
+# is confirmed and the next shift started the same way.
+play_at_top_speed() {
   xdotool mousemove 62 419 click 1
   sleep 0.3
   xdotool mousemove 316 519 click 1
   sleep 0.3
   xdotool key --delay 2 --repeat 210 p
-  ( while kill -0 $gpid 2>/dev/null; do xdotool key --delay 1 --repeat 2 p; sleep 0.4; done ) &
+}
+menu_is_up() {
+  [ "$(import -display "$game_disp" -window root -crop 1x1+400+100 -format '%[pixel:p{0,0}]' info: 2>/dev/null)" = "$want" ]
+}
+drive_at_top_speed() {
+  export DISPLAY="$game_disp"
+  play_at_top_speed
+  (
+    n=0
+    while kill -0 "$gpid" 2>/dev/null; do
+      xdotool key --delay 1 --repeat 2 p
+      sleep 0.4
+      n=$((n + 1))
+      if [ $((n % 5)) -eq 0 ] && menu_is_up; then
+        xdotool mousemove 61 156 click 1
+        sleep 0.3
+        play_at_top_speed
+      fi
+    done
+  ) &
   kp=$!
+  pids+=($kp)
+}
+stop_game() {
+  kill "${kp:-}" "$gpid" 2>/dev/null || true
+  wait "$gpid" 2>/dev/null || true
 }
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
-cpu_percent() {  # PID SECONDS
-  local a b
-  a=$(ticks "$1"); sleep "$2"; b=$(ticks "$1")
-  echo "scale=1; 100 * ($b - $a) / $hz / $2" | bc
+# CPU of the game and of the baseline over the same SECS seconds:
+# prints "GAME_PERCENT BASELINE_PERCENT RATIO".
+side_by_side() {
+  local g0 b0 g1 b1
+  g0=$(ticks "$gpid"); b0=$(ticks "$bpid")
+  sleep "$SECS"
+  g1=$(ticks "$gpid"); b1=$(ticks "$bpid")
+  echo "$(echo "scale=1; 100 * ($g1 - $g0) / $hz / $SECS" | bc) $(echo "scale=1; 100 * ($b1 - $b0) / $hz / $SECS" | bc) $(echo "scale=2; ($g1 - $g0) / ($b1 - $b0)" | bc)"
 }
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+DISPLAY="$base_disp" "$B/bench/sdl_baseline" "$B/data" 36000 &
+bpid=$!
+pids+=($bpid)
 
 # Time to the first frame: until the screen shows the menu backdrop.
 want="$(convert "$B/data/Textures/MainMenu.bmp" -format "%[pixel:p{400,100}]" info:)"
 t0=$(date +%s%N)
-(cd "$work/data" && exec "$B/kurzovka") &
-gpid=$!
+start_game "$B/kurzovka"
 while :; do
-  got="$(import -display "$disp" -window root -crop 1x1+400+100 -format '%[pixel:p{0,0}]' info: 2>/dev/null || true)"
+  got="$(import -display "$game_disp" -window root -crop 1x1+400+100 -format '%[pixel:p{0,0}]' info: 2>/dev/null || true)"
   [ "$got" = "$want" ] && break
   [ $(( ($(date +%s%N) - t0) / 1000000 )) -gt 5000 ] && { echo "no menu after 5 s"; exit 1; }
 done
 echo "first frame of the main menu: $(( ($(date +%s%N) - t0) / 1000000 )) ms (upper bound: includes polling the screen)"
 sleep 1
-echo "CPU in the main menu: $(cpu_percent $gpid "$SECS") % of a core"
+read -r g b r <<<"$(side_by_side)"
+echo "CPU in the main menu: $g % of a core; the baseline over the same seconds: $b %; ratio $r"
 
-drive_at_top_speed
+# Driving at top speed: a fresh start each round, the same seconds for both.
+ratios=()
+for round in $(seq "$ROUNDS"); do
+  [ "$round" -gt 1 ] && { start_game "$B/kurzovka"; sleep 1.5; }
+  drive_at_top_speed
+  sleep 1
+  read -r g b r <<<"$(side_by_side)"
+  echo "CPU driving at top speed, round $round: $g % of a core; the baseline over the same seconds: $b %; ratio $r"
+  ratios+=("$r")
+  if [ "$round" -eq 1 ]; then
+    echo "resident memory: $(awk '/VmRSS/ {print $2 / 1024 " MB"}' "/proc/$gpid/status")"
+    import -display "$game_disp" -window root "$B/measure-drive.png" || true
+  fi
+  stop_game
+done
+echo "CPU driving at top speed against the baseline: median ratio $(printf '%s\n' "${ratios[@]}" | median) over $ROUNDS rounds"
+kill "$bpid" 2>/dev/null || true
+
+DISPLAY="$base_disp" "$B/bench/sdl_baseline" "$B/data" 3600 present &
+bpid=$!
+pids+=($bpid)
 sleep 1
-echo "CPU driving at top speed: $(cpu_percent $gpid "$SECS") % of a core"
-echo "resident memory: $(awk '/VmRSS/ {print $2 / 1024 " MB"}' /proc/$gpid/status)"
-kill $kp 2>/dev/null || true
-import -display "$disp" -window root "$work/drive.png" && cp "$work/drive.png" "$B/measure-drive.png"
-
-if [ -x "$B/bench/sdl_baseline" ]; then
-  "$B/bench/sdl_baseline" "$B/data" &
-  bpid=$!
-  sleep 1
-  echo "CPU of a minimal SDL2 program blitting a comparable scene at 60 frames a second: $(cpu_percent $bpid "$SECS") % of a core"
-  kill $bpid
-  "$B/bench/sdl_baseline" "$B/data" 3600 present &
-  bpid=$!
-  sleep 1
-  echo "CPU of a minimal SDL2 program that only presents 60 frames a second: $(cpu_percent $bpid "$SECS") % of a core"
-  kill $bpid
-fi
+b0=$(ticks "$bpid"); sleep "$SECS"; b1=$(ticks "$bpid")
+echo "CPU of a minimal SDL2 program that only presents 60 frames a second: $(echo "scale=1; 100 * ($b1 - $b0) / $hz / $SECS" | bc) % of a core"
+kill "$bpid" 2>/dev/null || true
 
 # Frame pacing: the same game built to report its frames, driven at top speed
-# for PACE seconds, then closed through the window manager.
-PACE="${3:-60}"
+# for PACE seconds, shift after shift, then closed through the window manager.
 if [ -x "$B/kurzovka-pacing" ] && [ -x "$B/tests/wm_close" ]; then
-  kill $gpid 2>/dev/null || true
-  wait $gpid 2>/dev/null || true
-  rm -rf "$work/data" && cp -r "$B/data" "$work/data"
-  (cd "$work/data" && exec "$B/kurzovka-pacing" 2>"$work/pacing.txt") &
-  gpid=$!
+  start_game "$B/kurzovka-pacing"
   sleep 1.5
   drive_at_top_speed
   sleep "$PACE"
-  "$B/tests/wm_close" Kurzovka
-  wait $gpid 2>/dev/null || true
-  kill $kp 2>/dev/null || true
-  echo "frame pacing over a ${PACE} s drive at top speed (after the first turn of the menu): $(grep -v '^window' "$work/pacing.txt" | tr '\n' ' ')"
+  DISPLAY="$game_disp" "$B/tests/wm_close" Kurzovka
+  wait "$gpid" 2>/dev/null || true
+  kill "$kp" 2>/dev/null || true
+  echo "frame pacing over a ${PACE} s drive at top speed (after the first turn of the menu): $(grep -v '^window' "$work/stderr.txt" | tr '\n' ' ')"
 fi

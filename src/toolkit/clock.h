@@ -25,13 +25,14 @@ namespace kz {
 class Scheduler;
 
 // How the event loop serves the timers on the real clock. The 1 ms timers are
-// served a few at a time: waking a thousand times a second would cost more
-// than all the game's handlers together. Every tick that fell due since the
+// served about once a display refresh, sixteen at a time: waking a thousand
+// times a second would cost more than all the game's handlers together, and
+// nothing they do shows before the next frame anyway. Every tick that fell due since the
 // last turn then runs in order of its due time, as on the virtual clock; only
 // after a long stall (a message box, a suspended process) are missed ticks
 // merged into one.
 struct TimerPacing {
-  static constexpr std::int64_t kWakeQuantumMs = 8;
+  static constexpr std::int64_t kWakeQuantumMs = 16;
   static constexpr std::int64_t kMergeAfterMs = 250;
   // Whether the ticks due by `now` are to be merged rather than all run.
   static bool merge(const Scheduler& s, std::int64_t now);

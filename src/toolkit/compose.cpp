@@ -21,6 +21,42 @@ inline std::uint32_t blend(std::uint32_t dst, std::uint32_t rgb, unsigned a) {
 }
 }  // namespace
 
+namespace {
+// Takes `cut` out of a set of disjoint rectangles: each it overlaps leaves up
+// to four.
+void cutOut(std::vector<Rect>& pieces, const Rect& cut) {
+  for (std::size_t n = pieces.size(); n-- > 0;) {
+    const Rect p = pieces[n];
+    const Rect h = p.intersect(cut);
+    if (h.empty()) continue;
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(n));
+    const Rect parts[] = {{p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1},
+                          {h.x1, h.y0, p.x1, h.y1}};
+    for (const Rect& q : parts)
+      if (!q.empty()) pieces.push_back(q);
+  }
+}
+
+bool paintsWholeRectangle(const Control& c) {
+  switch (c.kind()) {
+    case Kind::Label:
+      return !c.transparent();
+    case Kind::Gauge:
+    case Kind::BitBtn:
+    case Kind::Button:
+    case Kind::Memo:
+    case Kind::Edit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool contains(const Rect& outer, const Rect& r) {
+  return outer.x0 <= r.x0 && outer.y0 <= r.y0 && outer.x1 >= r.x1 && outer.y1 >= r.y1;
+}
+}  // namespace
+
 Rect Rect::intersect(const Rect& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
@@ -145,21 +181,7 @@ void Compositor::forEachClip(const Item& it, Rect clip, DrawFn&& draw) {
   clip = clip.intersect(it.extent);
   pieces_.clear();
   pieces_.push_back(clip);
-  for (const Rect& k : keep_) {
-    const Rect cut = k.intersect(clip);
-    if (cut.empty()) continue;
-    // Every piece loses what the kept rectangle covers: up to four are left.
-    for (std::size_t n = pieces_.size(); n-- > 0;) {
-      const Rect p = pieces_[n];
-      const Rect h = p.intersect(cut);
-      if (h.empty()) continue;
-      pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(n));
-      const Rect parts[] = {{p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1},
-                            {h.x1, h.y0, p.x1, h.y1}};
-      for (const Rect& q : parts)
-        if (!q.empty()) pieces_.push_back(q);
-    }
-  }
+  for (const Rect& k : keep_) cutOut(pieces_, k);
   for (const Rect& p : pieces_) draw(p);
 }
 
@@ -186,26 +208,6 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
   }
 }
 
-namespace {
-bool paintsWholeRectangle(const Control& c) {
-  switch (c.kind()) {
-    case Kind::Label:
-      return !c.transparent();
-    case Kind::Gauge:
-    case Kind::BitBtn:
-    case Kind::Button:
-    case Kind::Memo:
-    case Kind::Edit:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool contains(const Rect& outer, const Rect& r) {
-  return outer.x0 <= r.x0 && outer.y0 <= r.y0 && outer.x1 >= r.x1 && outer.y1 >= r.y1;
-}
-}  // namespace
 
 // Whether a control paints every pixel of its rectangle opaquely.
 template <class BlockFn>
@@ -264,9 +266,12 @@ void Compositor::findDamage() {
     }
     forEachSolidBlock(it, [&](const Rect& b) {
       if (b.x1 - b.x0 < kMinHole || b.empty()) return;
-      for (const Rect& a : above)
-        if (!a.intersect(b).empty()) return;
-      keep_.push_back(b);
+      // What of it no change above touches (the bus around its turning wheels).
+      pieces_.clear();
+      pieces_.push_back(b);
+      for (const Rect& a : above) cutOut(pieces_, a);
+      for (const Rect& p : pieces_)
+        if (p.x1 - p.x0 >= kMinHole) keep_.push_back(p);
     });
   }
 }
