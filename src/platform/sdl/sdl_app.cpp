@@ -23,7 +23,9 @@ namespace {
 std::chrono::steady_clock::time_point gStarted;
 
 // Frame pacing, for the measuring build only: a frame is late when the change
-// it shows was noticed more than two refresh periods before it was presented.
+// it shows may have happened more than two refresh periods before it was
+// presented. A change noticed in a turn of the loop is taken to have happened
+// just after the turn before, the earliest it can have.
 struct FrameStats {
   std::int64_t frames = 0, late = 0, worst = 0, changedAt = -1;
   std::uint64_t busy = 0;     // performance-counter ticks spent composing and presenting
@@ -229,6 +231,7 @@ int runLoop(SDL_Window* window, int refresh) {
     std::int64_t nextFrame = 0;
 #ifdef KZ_FRAME_STATS
     FrameStats stats;
+    std::int64_t lastTurn = 0;
 #endif
     const std::int64_t framePeriod = std::max(1, 1000 / refresh);
     bool exposed = true;
@@ -273,7 +276,8 @@ int runLoop(SDL_Window* window, int refresh) {
       game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
       if (game.closed()) break;
 #ifdef KZ_FRAME_STATS
-      if (game.scene.dirty()) stats.changed(now);
+      if (game.scene.dirty()) stats.changed(lastTurn);
+      lastTurn = now;
 #endif
 
       // Compose only when something on screen changed, at most once a refresh.
