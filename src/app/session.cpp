@@ -16,9 +16,7 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
 
 void Session::wait(std::int64_t ms) { game_->advance(now() + ms, false); }
 
-void Session::clickControl(const Control& c) {
-  game_->click(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2);
-}
+void Session::clickControl(const Control& c) { game_->click(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2); }
 
 void Session::moveToControl(const Control& c) {
   game_->mouseMove(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2);

@@ -16,9 +16,9 @@
 namespace kz {
 
 struct SessionOptions {
-  std::string dataRoot;                    // "" = the current directory, as the game
+  std::string dataRoot;                     // "" = the current directory, as the game
   std::string savePath = "Data//Data.dll";  // relative to dataRoot, or absolute
-  std::optional<std::uint32_t> seed;       // none: seeded from the time
+  std::optional<std::uint32_t> seed;        // none: seeded from the time
   bool recordErrors = true;
 };
 
@@ -52,6 +52,5 @@ class Session {
   Compositor compositor_{fonts_};
   Frame frame_;
 };
-
 
 }  // namespace kz

@@ -30,26 +30,18 @@ void cutOut(std::vector<Rect>& pieces, const Rect& cut) {
     const Rect h = p.intersect(cut);
     if (h.empty()) continue;
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(n));
-    const Rect parts[] = {{p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1},
-                          {h.x1, h.y0, p.x1, h.y1}};
+    const Rect parts[] = {
+        {p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1}, {h.x1, h.y0, p.x1, h.y1}};
     for (const Rect& q : parts)
       if (!q.empty()) pieces.push_back(q);
   }
 }
 
+// Whether a control paints every pixel of its rectangle opaquely: those with
+// a surface of their own do, and so do filled labels and the gauge.
 bool paintsWholeRectangle(const Control& c) {
-  switch (c.kind()) {
-    case Kind::Label:
-      return !c.transparent();
-    case Kind::Gauge:
-    case Kind::BitBtn:
-    case Kind::Button:
-    case Kind::Memo:
-    case Kind::Edit:
-      return true;
-    default:
-      return false;
-  }
+  if (c.kind() == Kind::Label) return !c.transparent();
+  return c.kind() == Kind::Gauge || ownsSurface(c.kind());
 }
 
 bool contains(const Rect& outer, const Rect& r) {
@@ -208,8 +200,7 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
   }
 }
 
-
-// Whether a control paints every pixel of its rectangle opaquely.
+// Calls `block(r)` for each rectangle the item paints wholly opaque.
 template <class BlockFn>
 void Compositor::forEachSolidBlock(const Item& it, BlockFn&& block) {
   if (it.face || paintsWholeRectangle(*it.c) || (it.c->kind() == Kind::Picture && !it.c->transparent())) {
@@ -480,8 +471,8 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
         blitSprite(f, inner, cx, y + (c.height() - g->height()) / 2, *g, true);
         if (!c.enabled()) {
           // A disabled button's glyph is dimmed towards the face.
-          Rect gr = inner.intersect({cx, y + (c.height() - g->height()) / 2, cx + gw,
-                                     y + (c.height() - g->height()) / 2 + g->height()});
+          Rect gr = inner.intersect(
+              {cx, y + (c.height() - g->height()) / 2, cx + gw, y + (c.height() - g->height()) / 2 + g->height()});
           for (int py = gr.y0; py < gr.y1; ++py)
             for (int px = gr.x0; px < gr.x1; ++px) {
               auto& p = f.row(py)[px];
@@ -550,4 +541,3 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
 }
 
 }  // namespace kz
-

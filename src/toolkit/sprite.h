@@ -17,7 +17,7 @@ struct Sprite {
   explicit Sprite(Image img);
 
   Image image;
-  std::uint32_t key = 0;              // see-through colour
+  std::uint32_t key = 0;               // see-through colour
   std::vector<std::uint32_t> rowRuns;  // index of each row's first run; size height + 1
   std::vector<Run> runs;
   // Rectangles wholly of opaque pixels, in the picture's coordinates: what

@@ -1,13 +1,14 @@
 // The compositor draws only what changed and skips what is hidden: after any
 // sequence of changes its frame must equal a frame drawn whole from scratch,
 // and every pixel that changed must lie inside the damage it reports.
+#include "toolkit/compose.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "toolkit/compose.h"
 #include "toolkit/scene.h"
 
 namespace kz {
@@ -28,7 +29,8 @@ SpriteRef holey(std::mt19937& rng, int w, int h, std::uint32_t rgb, std::uint32_
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) at(x, y) = 0xFF000000u | key;
   }
-  for (int n = static_cast<int>(rng() % 40); n-- > 0;) at(static_cast<int>(rng() % w), static_cast<int>(rng() % h)) = 0xFF000000u | key;
+  for (int n = static_cast<int>(rng() % 40); n-- > 0;)
+    at(static_cast<int>(rng() % w), static_cast<int>(rng() % h)) = 0xFF000000u | key;
   // A gradient stripe, so that a picture drawn at a wrong offset shows.
   for (int x = 0; x < w; ++x) at(x, 0) = 0xFF000000u | ((rgb + static_cast<std::uint32_t>(x) * 0x010203u) & 0xFFFFFF);
   at(0, h - 1) = 0xFF000000u | key;
@@ -99,8 +101,10 @@ class IncrementalCompose : public ::testing::TestWithParam<unsigned> {
         c.setVisible(!c.visible());
         break;
       case 4:
-        if (c.kind() == Kind::Picture) c.setPicture(sprites[static_cast<std::size_t>(r(10))], "q");
-        else c.setCaption(std::to_string(r(1000)));
+        if (c.kind() == Kind::Picture)
+          c.setPicture(sprites[static_cast<std::size_t>(r(10))], "q");
+        else
+          c.setCaption(std::to_string(r(1000)));
         break;
       case 5:
         c.setColor(rng() & 0xFFFFFF);

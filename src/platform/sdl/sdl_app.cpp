@@ -213,101 +213,101 @@ namespace {
 int runLoop(SDL_Window* window, int refresh) {
   bool fullscreen = true;
 
-    AssetStore assets;
-    registerBuiltins(assets);
-    SdlSound sound(assets);
-    SdlMessageBox box;
-    box.window = window;
-    ErrorReporter errors(&box);
-    FontSystem fonts;
-    Game game(Services{assets, sound, errors, &fonts, "Data//Data.dll", timeSeed()});
-    Compositor compositor(fonts);
-    Frame frame;
-    Presenter presenter(window);
+  AssetStore assets;
+  registerBuiltins(assets);
+  SdlSound sound(assets);
+  SdlMessageBox box;
+  box.window = window;
+  ErrorReporter errors(&box);
+  FontSystem fonts;
+  Game game(Services{assets, sound, errors, &fonts, "Data//Data.dll", timeSeed()});
+  Compositor compositor(fonts);
+  Frame frame;
+  Presenter presenter(window);
 
-    MonotonicClock clock;
-    game.dispatch(FormCreate);
+  MonotonicClock clock;
+  game.dispatch(FormCreate);
 
-    std::int64_t nextFrame = 0;
+  std::int64_t nextFrame = 0;
 #ifdef KZ_FRAME_STATS
-    FrameStats stats;
-    std::int64_t lastTurn = 0;
+  FrameStats stats;
+  std::int64_t lastTurn = 0;
 #endif
-    const std::int64_t framePeriod = std::max(1, 1000 / refresh);
-    bool exposed = true;
-    while (!game.closed()) {
-      SDL_Event e;
-      while (!game.closed() && SDL_PollEvent(&e)) {
-        int fx = 0, fy = 0;
-        switch (e.type) {
-          case SDL_QUIT:
-            game.close();
-            break;
-          case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11) {
-              if (e.key.repeat) break;
-              fullscreen = !fullscreen;
-              SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-              if (!fullscreen) SDL_SetWindowSize(window, 800, 600);
-              exposed = true;
-            } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
-              // Every press and every auto-repeat is one press of the letter.
-              game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
-            }
-            break;
-          case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && presenter.toFrame(e.button.x, e.button.y, fx, fy))
-              game.click(fx, fy);
-            break;
-          case SDL_MOUSEMOTION:
-            if (presenter.toFrame(e.motion.x, e.motion.y, fx, fy)) game.mouseMove(fx, fy);
-            break;
-          case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESIZED)
-              exposed = true;
-            break;
-          default:
-            break;
-        }
-      }
-      if (game.closed()) break;
-      std::int64_t now = clock.nowMs();
-      game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
-      if (game.closed()) break;
-#ifdef KZ_FRAME_STATS
-      if (game.scene.dirty()) stats.changed(lastTurn);
-      lastTurn = now;
-#endif
-
-      // Compose only when something on screen changed, at most once a refresh.
-      if ((game.scene.dirty() || exposed) && now >= nextFrame) {
-#ifdef KZ_FRAME_STATS
-        const std::int64_t t0 = SDL_GetPerformanceCounter();
-#endif
-        presenter.present(compositor, game.scene, frame, exposed);
-#ifdef KZ_FRAME_STATS
-        stats.busy += SDL_GetPerformanceCounter() - t0;
-        stats.compose = presenter.composeTicks;
-#endif
-        game.scene.clearDirty();
-#ifdef KZ_FRAME_STATS
-        stats.presented(now, framePeriod);
-#endif
-        exposed = false;
-        nextFrame = now + framePeriod;
-      }
-      std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
-      if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
-      if (wake < 0) {
-        SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > clock.nowMs()) {
-        // Sleep to the absolute deadline: drift-free and without spinning. The
-        // event queue was pumped at the top of this turn; input that comes in
-        // meanwhile waits at most one wake quantum.
-        clock.sleepUntilMs(wake);
+  const std::int64_t framePeriod = std::max(1, 1000 / refresh);
+  bool exposed = true;
+  while (!game.closed()) {
+    SDL_Event e;
+    while (!game.closed() && SDL_PollEvent(&e)) {
+      int fx = 0, fy = 0;
+      switch (e.type) {
+        case SDL_QUIT:
+          game.close();
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_F11) {
+            if (e.key.repeat) break;
+            fullscreen = !fullscreen;
+            SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!fullscreen) SDL_SetWindowSize(window, 800, 600);
+            exposed = true;
+          } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
+            // Every press and every auto-repeat is one press of the letter.
+            game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+          }
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT && presenter.toFrame(e.button.x, e.button.y, fx, fy))
+            game.click(fx, fy);
+          break;
+        case SDL_MOUSEMOTION:
+          if (presenter.toFrame(e.motion.x, e.motion.y, fx, fy)) game.mouseMove(fx, fy);
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_RESIZED)
+            exposed = true;
+          break;
+        default:
+          break;
       }
     }
+    if (game.closed()) break;
+    std::int64_t now = clock.nowMs();
+    game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
+    if (game.closed()) break;
+#ifdef KZ_FRAME_STATS
+    if (game.scene.dirty()) stats.changed(lastTurn);
+    lastTurn = now;
+#endif
+
+    // Compose only when something on screen changed, at most once a refresh.
+    if ((game.scene.dirty() || exposed) && now >= nextFrame) {
+#ifdef KZ_FRAME_STATS
+      const std::int64_t t0 = SDL_GetPerformanceCounter();
+#endif
+      presenter.present(compositor, game.scene, frame, exposed);
+#ifdef KZ_FRAME_STATS
+      stats.busy += SDL_GetPerformanceCounter() - t0;
+      stats.compose = presenter.composeTicks;
+#endif
+      game.scene.clearDirty();
+#ifdef KZ_FRAME_STATS
+      stats.presented(now, framePeriod);
+#endif
+      exposed = false;
+      nextFrame = now + framePeriod;
+    }
+    std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
+    if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
+    if (wake < 0) {
+      SDL_WaitEventTimeout(nullptr, 100);
+    } else if (wake > clock.nowMs()) {
+      // Sleep to the absolute deadline: drift-free and without spinning. The
+      // event queue was pumped at the top of this turn; input that comes in
+      // meanwhile waits at most one wake quantum.
+      clock.sleepUntilMs(wake);
+    }
+  }
   return 0;
 }
 
