@@ -145,6 +145,50 @@ TEST_P(IncrementalCompose, EqualsAWholeFrameAndReportsEveryChangedPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalCompose, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
+// Pictures alone, against the plainest painter there is: every pixel of
+// every picture in order, the see-through colour skipped. What solid blocks
+// and holes leave out must never show.
+TEST(Compose, PicturesLookAsPaintedPixelByPixel) {
+  std::mt19937 rng(99);
+  FontSystem fonts;
+  Scene scene{&fonts};
+  scene.window().setBounds(0, 0, 800, 600);
+  scene.window().setColor(0x112233);
+  struct Placed {
+    Control* c;
+    SpriteRef sp;
+  };
+  std::vector<Placed> placed;
+  for (int i = 0; i < 24; ++i) {
+    std::string name = "p";
+    name += std::to_string(i);
+    Control& c = scene.add(nullptr, name, Kind::Picture);
+    SpriteRef sp =
+        holey(rng, 40 + static_cast<int>(rng() % 500), 20 + static_cast<int>(rng() % 300), rng() & 0xFFFFFF, 0xFF00FF);
+    c.setPicture(sp, "p");
+    c.setTransparent(i % 4 != 0);
+    c.setBounds(static_cast<int>(rng() % 900) - 100, static_cast<int>(rng() % 700) - 100,
+                sp->width() - static_cast<int>(rng() % 20), sp->height());
+    placed.push_back({&c, sp});
+  }
+  Compositor compositor(fonts);
+  Frame frame;
+  compositor.compose(scene, frame);
+  std::vector<std::uint32_t> want(800 * 600, 0xFF112233u);
+  for (const Placed& p : placed) {
+    const int w = std::min(p.c->width(), p.sp->width()), h = std::min(p.c->height(), p.sp->height());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int fx = p.c->left() + x, fy = p.c->top() + y;
+        if (fx < 0 || fy < 0 || fx >= 800 || fy >= 600) continue;
+        const std::uint32_t v = p.sp->image.pixels[static_cast<std::size_t>(y) * p.sp->width() + x];
+        if (!p.c->transparent() || v != p.sp->key) want[static_cast<std::size_t>(fy) * 800 + fx] = v;
+      }
+  }
+  for (std::size_t i = 0; i < want.size(); ++i)
+    ASSERT_EQ(frame.pixels[i], want[i]) << "at " << i % 800 << "," << i / 800;
+}
+
 TEST(Compose, NothingChangedDrawsNothingAndAnotherFrameIsDrawnWhole) {
   FontSystem fonts;
   Scene scene{&fonts};
