@@ -231,7 +231,7 @@ int runLoop(SDL_Window* window, int refresh) {
   std::int64_t nextFrame = 0;
 #ifdef KZ_FRAME_STATS
   FrameStats stats;
-  std::int64_t lastTurn = 0;
+  std::int64_t lastTurn = clock.nowMs();  // start-up has its own figure: the first frame
 #endif
   const std::int64_t framePeriod = std::max(1, 1000 / refresh);
   bool exposed = true;
