@@ -75,11 +75,7 @@ void church(cairo_t* cr, double x, double base, int style) {
     paint(cr, wall, thin());
     for (int i = 0; i < 5; ++i) {
       double wx = x + 40 + i * 19;
-      cairo_move_to(cr, wx, base - 8);
-      cairo_line_to(cr, wx, base - 30);
-      cairo_arc(cr, wx + 4, base - 30, 4, M_PI, 2 * M_PI);
-      cairo_line_to(cr, wx + 8, base - 8);
-      cairo_close_path(cr);
+      arch(cr, wx, base - 8, base - 30, 8);
       paint(cr, hex(0x5579A0), thin(0.4, 0.1));
     }
     for (double tx : {x, x + 138.0}) {
@@ -87,11 +83,7 @@ void church(cairo_t* cr, double x, double base, int style) {
       paint(cr, wall, thin(0.2, 0.25));
       polygon(cr, {{tx - 2, base - 104}, {tx + 13, base - 150}, {tx + 28, base - 104}});
       paint(cr, roof, thin(0.3, 0.15));
-      cairo_move_to(cr, tx + 8, base - 60);
-      cairo_line_to(cr, tx + 8, base - 78);
-      cairo_arc(cr, tx + 13, base - 78, 5, M_PI, 2 * M_PI);
-      cairo_line_to(cr, tx + 18, base - 60);
-      cairo_close_path(cr);
+      arch(cr, tx + 8, base - 60, base - 78, 10);
       paint(cr, hex(0x3D4D66), thin());
       circle(cr, tx + 13, base - 92, 5);
       paint(cr, pal::kWhite, thin());
@@ -101,11 +93,7 @@ void church(cairo_t* cr, double x, double base, int style) {
     // Rose window and portal.
     circle(cr, x + 83, base - 30, 6);
     paint(cr, hex(0x9A5FA0), thin(0.5, 0.1));
-    cairo_move_to(cr, x + 77, base);
-    cairo_line_to(cr, x + 77, base - 14);
-    cairo_arc(cr, x + 83, base - 14, 6, M_PI, 2 * M_PI);
-    cairo_line_to(cr, x + 89, base);
-    cairo_close_path(cr);
+    arch(cr, x + 77, base, base - 14, 12);
     paint(cr, hex(0x6B4630), thin());
     return;
   }
@@ -116,11 +104,7 @@ void church(cairo_t* cr, double x, double base, int style) {
   paint(cr, wall, thin());
   for (int i = 0; i < 3; ++i) {
     double wx = x + 40 + i * 18;
-    cairo_move_to(cr, wx, base - 8);
-    cairo_line_to(cr, wx, base - 22);
-    cairo_arc(cr, wx + 3.5, base - 22, 3.5, M_PI, 2 * M_PI);
-    cairo_line_to(cr, wx + 7, base - 8);
-    cairo_close_path(cr);
+    arch(cr, wx, base - 8, base - 22, 7);
     paint(cr, hex(0x5579A0), thin(0.4, 0.1));
   }
   // Tower with a clock and belfry.
@@ -131,17 +115,9 @@ void church(cairo_t* cr, double x, double base, int style) {
   line(cr, x + 13, base - 60, x + 13, base - 64.5);
   line(cr, x + 13, base - 60, x + 16, base - 60);
   stroke(cr, pal::kInk, 1);
-  cairo_move_to(cr, x + 8, base - 70);
-  cairo_line_to(cr, x + 8, base - 76);
-  cairo_arc(cr, x + 13, base - 76, 5, M_PI, 2 * M_PI);
-  cairo_line_to(cr, x + 18, base - 70);
-  cairo_close_path(cr);
+  arch(cr, x + 8, base - 70, base - 76, 10);
   paint(cr, hex(0x3D4D66), thin());
-  cairo_move_to(cr, x + 6, base);
-  cairo_line_to(cr, x + 6, base - 12);
-  cairo_arc(cr, x + 13, base - 12, 7, M_PI, 2 * M_PI);
-  cairo_line_to(cr, x + 20, base);
-  cairo_close_path(cr);
+  arch(cr, x + 6, base, base - 12, 14);
   paint(cr, hex(0x7A4B2B), thin());
   if (style == 0) {
     polygon(cr, {{x - 3, base - 82}, {x + 13, base - 128}, {x + 29, base - 82}});
@@ -170,11 +146,7 @@ void chapel(cairo_t* cr, double x, double base) {
   paint(cr, pal::kWallWhite, thin());
   polygon(cr, {{x + 6, base - 56}, {x + 12, base - 68}, {x + 18, base - 56}});
   paint(cr, pal::kRoofGreen, thin());
-  cairo_move_to(cr, x + 8, base);
-  cairo_line_to(cr, x + 8, base - 10);
-  cairo_arc(cr, x + 12, base - 10, 4, M_PI, 2 * M_PI);
-  cairo_line_to(cr, x + 16, base);
-  cairo_close_path(cr);
+  arch(cr, x + 8, base, base - 10, 8);
   paint(cr, hex(0x7A4B2B), thin());
 }
 

@@ -74,6 +74,15 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
+void arch(cairo_t* cr, double x, double bottom, double springline, double width) {
+  const double r = width / 2;
+  cairo_move_to(cr, x, bottom);
+  cairo_line_to(cr, x, springline);
+  cairo_arc(cr, x + r, springline, r, M_PI, 2 * M_PI);
+  cairo_line_to(cr, x + width, bottom);
+  cairo_close_path(cr);
+}
+
 void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
   bool first = true;
   for (auto [x, y] : pts) {

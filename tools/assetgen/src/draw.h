@@ -55,6 +55,9 @@ void rect(cairo_t* cr, double x, double y, double w, double h);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void circle(cairo_t* cr, double cx, double cy, double r);
+// An opening with a round top (a church window, a portal): straight sides from
+// `bottom` up to `springline`, then a half circle as wide as the opening.
+void arch(cairo_t* cr, double x, double bottom, double springline, double width);
 void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts);
 void line(cairo_t* cr, double x0, double y0, double x1, double y1);
 

@@ -134,11 +134,7 @@ void theatre(cairo_t* cr, double x, double base) {
   paint(cr, hex(0xF7EBD4), Look::flat(0.8));
   for (int i = 0; i < 6; ++i) {
     double wx = x + 8 + i * 20;
-    cairo_move_to(cr, wx, base - 42);
-    cairo_line_to(cr, wx, base - 54);
-    cairo_arc(cr, wx + 4, base - 54, 4, M_PI, 2 * M_PI);
-    cairo_line_to(cr, wx + 8, base - 42);
-    cairo_close_path(cr);
+    arch(cr, wx, base - 42, base - 54, 8);
     paint(cr, pal::kGlass, thin(0.4, 0.1));
   }
   polygon(cr, {{x + 34, base - 30}, {x + w / 2, base - 42}, {x + w - 34, base - 30}});
@@ -169,11 +165,7 @@ void chateau(cairo_t* cr, double x, double base) {
     window(cr, x + 34 + i * 15, base - 44, 7, 11);
     window(cr, x + 34 + i * 15, base - 24, 7, 11);
   }
-  cairo_move_to(cr, x + w / 2 - 7, base);
-  cairo_line_to(cr, x + w / 2 - 7, base - 12);
-  cairo_arc(cr, x + w / 2, base - 12, 7, M_PI, 2 * M_PI);
-  cairo_line_to(cr, x + w / 2 + 7, base);
-  cairo_close_path(cr);
+  arch(cr, x + w / 2 - 7, base, base - 12, 14);
   paint(cr, hex(0x6B4630), thin());
 }
 
