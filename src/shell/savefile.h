@@ -8,12 +8,14 @@ namespace kz {
 class Game;
 class AssetStore;
 
-// The first line of the save file, or nothing when there is no file to read.
+// The first line of the save file, or nothing when there is no file. Raises
+// GameError("Cannot open file PATH") when a file is there but cannot be read.
 std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path);
 // Replaces the save file with `text` and CR LF (an empty text gives an empty
 // file), through a temporary file renamed over the old one so that a crash
 // never leaves it torn. Raises GameError when it cannot be written.
 void writeSaveText(const AssetStore& assets, const std::string& path, const std::string& text);
-// Writes editSave's text to the game's save file.
+// Writes editSave's text to the game's save file, unless start-up could not
+// read it (Game::keepSaveFile).
 void saveGame(Game& g);
 }  // namespace kz

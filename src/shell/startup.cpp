@@ -37,10 +37,15 @@ void FormCreate(Game& g) {
 
   // Mended: the save file is read directly, never through the clipboard, and
   // a missing file leaves the save text at "0" without skipping what follows.
-  if (auto text = readSaveText(g.assets, g.savePath)) {
-    c.memoSave->setLines({*text});
-    c.editSave->setCaption(*text);
-  }
+  // One that is there but cannot be read is reported once and kept as it is.
+  g.keepSaveFile = true;
+  g.attempt([&g, &c] {
+    if (auto text = readSaveText(g.assets, g.savePath)) {
+      c.memoSave->setLines({*text});
+      c.editSave->setCaption(*text);
+    }
+    g.keepSaveFile = false;
+  });
 
   c.imgMainMenu->setLeft(24);
   c.imgMainMenu->setTop(80);
