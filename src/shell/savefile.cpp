@@ -22,8 +22,8 @@ std::optional<std::string> readSaveText(const AssetStore& assets, const std::str
 
 namespace {
 // Creates a new file beside `full` for writing, never opening a name that is
-// already there (a planted link or pipe included): "SAVE.tmp", or when that
-// is taken "SAVE.tmp.PID.N". The descriptor, or -1.
+// already there (a planted link or pipe included): "FILE.tmp", or when that
+// is taken "FILE.tmp.PID.N". The descriptor, or -1.
 int createTemporary(const std::string& full, std::string& tmp) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   const std::string base = full + ".tmp", unique = base + '.' + std::to_string(::getpid()) + '.';
@@ -36,10 +36,7 @@ int createTemporary(const std::string& full, std::string& tmp) {
 }
 }  // namespace
 
-void writeSaveText(const AssetStore& assets, const std::string& path, const std::string& text) {
-  std::string bytes = codec::encode1250(text);
-  if (!bytes.empty()) bytes += "\r\n";
-  const std::string full = assets.resolve(path);
+bool replaceFile(const std::string& full, std::string_view bytes) {
   std::string tmp;
   int fd = createTemporary(full, tmp);
   bool ok = fd >= 0;
@@ -55,10 +52,14 @@ void writeSaveText(const AssetStore& assets, const std::string& path, const std:
   if (ok) ok = ::fsync(fd) == 0;
   if (fd >= 0 && ::close(fd) != 0) ok = false;
   if (ok) ok = std::rename(tmp.c_str(), full.c_str()) == 0;
-  if (!ok) {
-    if (fd >= 0) ::unlink(tmp.c_str());  // only the file made here
-    throw GameError("Cannot create file " + path);
-  }
+  if (!ok && fd >= 0) ::unlink(tmp.c_str());  // only the file made here
+  return ok;
+}
+
+void writeSaveText(const AssetStore& assets, const std::string& path, const std::string& text) {
+  std::string bytes = codec::encode1250(text);
+  if (!bytes.empty()) bytes += "\r\n";
+  if (!replaceFile(assets.resolve(path), bytes)) throw GameError("Cannot create file " + path);
 }
 
 void saveGame(Game& g) {

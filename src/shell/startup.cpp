@@ -40,11 +40,13 @@ void FormCreate(Game& g) {
   // One that is there but cannot be read is reported once and kept as it is.
   g.keepSaveFile = true;
   g.attempt([&g, &c] {
-    if (auto text = readSaveText(g.assets, g.savePath)) {
+    auto text = readSaveText(g.assets, g.savePath);
+    g.keepSaveFile = false;
+    if (!text && !g.shippedSavePath.empty()) text = readSaveText(g.assets, g.shippedSavePath);
+    if (text) {
       c.memoSave->setLines({*text});
       c.editSave->setCaption(*text);
     }
-    g.keepSaveFile = false;
   });
 
   c.imgMainMenu->setLeft(24);
