@@ -22,7 +22,15 @@ std::int32_t* findVar(Vars& v, std::string_view name) {
 }
 
 Game::Game(Services s)
-    : scene(s.metrics), assets(s.assets), sound(s.sound), errors(s.errors), savePath(std::move(s.savePath)), randomSeed(s.randomSeed) {
+    : scene(s.metrics),
+      assets(s.assets),
+      sound(s.sound),
+      errors(s.errors),
+      savePath(std::move(s.savePath)),
+      randomSeed(s.randomSeed),
+      shippedSavePath(std::move(s.shippedSavePath)),
+      settings(s.settings),
+      settingsPath(std::move(s.settingsPath)) {
   buildScene(*this);
 }
 
@@ -53,6 +61,10 @@ void Game::mouseMove(int x, int y) {
 void Game::key(char letter) {
   if (closed_) return;
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
+}
+
+void Game::keepSettings() {
+  if (!settingsPath.empty()) attempt([&] { saveSettings(settingsPath, settings); });
 }
 
 void Game::close() {
