@@ -1,4 +1,4 @@
-// The next-stop announcements: a two-tone chime, then a Czech voice. The voice
+// The next-stop announcements of line 20: a two-tone chime, then a Czech voice. The voice
 // is Festival's Czech speaker "dita", run at build time; without it the
 // announcements are left out and the game plays none.
 #include <iconv.h>
@@ -16,7 +16,7 @@
 
 #include "catalogue.h"
 #include "dsp.h"
-#include "line20.h"
+#include "shell/line20.h"
 
 namespace ag {
 namespace {
@@ -148,10 +148,9 @@ void addAnnouncements(Catalogue& c) {
                  "the stop announcements are left out\n");
     return;
   }
-  for (std::size_t k = 0; k < line20::kStops.size(); ++k) {
-    const std::string name = line20::kStops[k].name;
-    c.wav(announcementPath(static_cast<int>(k) + 1),
-          [name] { return sound(announcement("Příští zastávka: " + name + ".")); });
+  for (int k = 0; k < kz::kLine20Stops; ++k) {
+    const std::string name(kz::kLine20[k].name);
+    c.wav(announcementPath(k + 1), [name] { return sound(announcement("Příští zastávka: " + name + ".")); });
   }
   c.wav("Zvuky/Hlaseni/Konecna.wav", [] { return sound(announcement("Konečná zastávka. Prosíme, vystupte.")); });
 }
