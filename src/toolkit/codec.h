@@ -65,6 +65,9 @@ struct WavInfo {
 
 // Throws DecodeError("Sound is not valid") for anything damaged or unsupported.
 WavInfo parseWav(std::span<const std::uint8_t> file);
+// The checked sound as a plain wave file of two chunks, the form handed to
+// the mixer so that it reads exactly what was checked.
+std::vector<std::uint8_t> encodeWav(const WavInfo& wav);
 
 }  // namespace codec
 }  // namespace kz
