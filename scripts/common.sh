@@ -12,6 +12,8 @@ KZ_PACKAGES=(
   fonts-dejavu-core fonts-lato fonts-liberation fonts-dseg
   libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc
 )
+# The browser build (scripts/web.sh) and its test in a real browser.
+KZ_WEB_PACKAGES=(emscripten fontconfig python3 chromium)
 
 kz_install_packages() {
   local missing=()
