@@ -3,7 +3,7 @@
 set -euo pipefail
 
 KZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-KZ_JOBS="$(nproc 2>/dev/null || echo 2)"
+KZ_JOBS="${KZ_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 KZ_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
