@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a release
-# build and an address + undefined sanitizer build.
+# build and an address + undefined sanitizer build; the browser build is
+# tested once, in headless chromium.
 source "$(dirname "$0")/common.sh"
 kz_install_packages
 
