@@ -287,6 +287,26 @@ TEST(Buses, OpeningDoorsChangeFromFrameToFrame) {
   }
 }
 
+// The near side of a stop lies over the bus (window top 416) wherever the bus
+// may stand to work its doors: Zastavka1's left anywhere from -99 to 399.
+TEST(Stops, TheNearSideLeavesEveryDoorInSightWhereverTheBusStops) {
+  constexpr int kTop = 416, kLeftMin = -99, kLeftMax = 399, kDoorH = 81;
+  for (int style = 1; style <= 3; ++style) {
+    const std::string name = "Zastavka/Stanice" + std::to_string(style) + "a.bmp";
+    const kz::Image stop = load(Root::Data, name);
+    const std::uint32_t key = rgb(stop.at(0, stop.height - 1));
+    for (const Model& m : kModels)
+      for (int k = 0; k < 3; ++k) {
+        // Columns that some stopping place brings over this door.
+        const int c0 = m.doorLeft[k] - kLeftMax, c1 = m.doorLeft[k] + m.doorW - 1 - kLeftMin;
+        int covered = 0;
+        for (int y = std::max(0, m.doorTop[k] - kTop); y < std::min(stop.height, m.doorTop[k] + kDoorH - kTop); ++y)
+          for (int x = std::max(0, c0); x <= std::min(stop.width - 1, c1); ++x) covered += rgb(stop.at(x, y)) != key;
+        EXPECT_EQ(covered, 0) << name << " over door " << k + 1 << " of " << m.livery;
+      }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The landscape: one sky for all pieces, so seams never show.
 
