@@ -307,6 +307,32 @@ TEST(Stops, TheNearSideLeavesEveryDoorInSightWhereverTheBusStops) {
   }
 }
 
+// The waiting people (window top 472) stand in front of the road tiles and
+// the junction (window top 256) wherever the stop comes to lie: in the rows
+// of their heads and bodies the street shows only its surfaces, asphalt,
+// kerb and paving, never a dark grating or post that would sit on a head.
+TEST(Stops, NoStreetFurnitureStandsInTheRowsOfTheWaitingCrowd) {
+  const kz::Image crowd = load(Root::Data, "Zastavka/People39.bmp");
+  const std::uint32_t key = rgb(crowd.at(0, crowd.height - 1));
+  int first = crowd.height, last = -1;
+  for (int y = 0; y < crowd.height; ++y)
+    for (int x = 0; x < crowd.width; ++x)
+      if (rgb(crowd.at(x, y)) != key) first = std::min(first, y), last = std::max(last, y);
+  ASSERT_LE(first, last);
+  std::vector<std::string> tiles = {"Silnice/Krizovatka.bmp"};
+  for (int n = 1; n <= 6; ++n) tiles.push_back("Silnice/Silnice" + std::to_string(n) + ".bmp");
+  for (const std::string& name : tiles) {
+    const kz::Image tile = load(Root::Data, name);
+    int dark = 0;
+    for (int y = 472 + first - 256; y <= 472 + last - 256; ++y)
+      for (int x = 0; x < tile.width; ++x) {
+        const std::uint32_t c = rgb(tile.at(x, y));
+        dark += (299 * (c >> 16) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000 < 52;
+      }
+    EXPECT_EQ(dark, 0) << name << ": pixels darker than any paving or asphalt among the crowd";
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The landscape: one sky for all pieces, so seams never show.
 
