@@ -437,6 +437,26 @@ TEST(Sounds, EngineLoopsJoinWithoutASeam) {
   }
 }
 
+// All effects share one channel: the applause that rewards the shift and the
+// door alarms are heard over the street, each at its height (the RMS of its
+// loudest half second) well above the loudest sound of the traffic and town.
+TEST(Sounds, RewardsAndWarningsStandOutOverTheStreet) {
+  auto loudest = [](const std::string& name) {
+    const Samples s = samplesOf(name);
+    const std::size_t w = std::min(s.x.size(), static_cast<std::size_t>(s.rate / 2));
+    double best = 0;
+    for (std::size_t from = 0; from + w <= s.x.size(); from += w / 10) best = std::max(best, rms(s.x, from, from + w));
+    return 20 * std::log10(std::max(best, 1.0) / 32768);
+  };
+  double street = -100;
+  std::string loudestStreet;
+  for (const char* name : {"Auta1", "Auta2", "Autobus1", "Policie", "Troubeni1", "Troubeni2", "Troubeni3", "Zvony1",
+                           "Zvony2", "Ptaci1", "Ptaci2", "Ptaci3", "Vrtani"})
+    if (double db = loudest(name); db > street) street = db, loudestStreet = name;
+  for (const char* name : {"Potlesk", "KarosaAlarm", "RenaultAlarm"})
+    EXPECT_GE(loudest(name), street + 5) << name << " against " << loudestStreet;
+}
+
 // Each announcement: the chime, then the voice, short and below full scale.
 TEST(Sounds, AnnouncementsAreAChimeAndThenTheVoice) {
   for (const std::string& name : announcements()) {
