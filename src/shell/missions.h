@@ -1,6 +1,6 @@
 // The nine shifts of line 20 and the five bus models they are driven with.
-// Other subsystems read these too: the doors look up the terminus, the door
-// and alarm pictures follow the model names shown in labVuz.
+// Other subsystems read these too: the door and alarm pictures follow the
+// model names shown in labVuz.
 #pragma once
 
 #include <cstdint>
@@ -18,21 +18,20 @@ struct Mission {
   const char* startSeconds;
   const char* plannedHours;  // labHodinyPlan, labMinutyPlan
   const char* plannedMinutes;
-  int terminusStopIndex;  // stopIndex after the door closing that ends the shift
 };
 
 // clang-format off
 inline constexpr Mission kMissions[] = {
-  //  #  line   model                      start               planned     terminus
-  {1, "20X", BusModel::KarosaB731,     "08", "00", "00",   "08", "08",   9},   // 8th stop, Slavkovo náměstí
-  {2, "20X", BusModel::KarosaB732,     "09", "00", "00",   "09", "08",   9},   // 8th stop, Slavkovo náměstí
-  {3, "20N", BusModel::KarosaB732,     "10", "00", "00",   "10", "16",  14},   // 13th stop, Zámeček
-  {4, "20N", BusModel::KarRenault,     "11", "00", "00",   "11", "16",  14},   // 13th stop, Zámeček
-  {5, "20o", BusModel::KarRenault,     "13", "00", "00",   "13", "23",  18},   // 17th stop, Loděnice
-  {6, "20o", BusModel::KarosaB951,     "14", "00", "00",   "14", "23",  18},   // 17th stop, Loděnice
-  {7, "20",  BusModel::KarosaB731,     "15", "00", "00",   "15", "29",  21},   // 20th (last) stop
-  {8, "20o", BusModel::KarosaB951,     "16", "00", "00",   "16", "29",  21},   // 20th (last) stop
-  {9, "20",  BusModel::IrisbusCitelis, "12", "00", "00",   "12", "29",  21},   // 20th (last) stop
+  //  #  line   model                      start               planned
+  {1, "20X", BusModel::KarosaB731,     "08", "00", "00",   "08", "08"},
+  {2, "20X", BusModel::KarosaB732,     "09", "00", "00",   "09", "08"},
+  {3, "20N", BusModel::KarosaB732,     "10", "00", "00",   "10", "16"},
+  {4, "20N", BusModel::KarRenault,     "11", "00", "00",   "11", "16"},
+  {5, "20o", BusModel::KarRenault,     "13", "00", "00",   "13", "23"},
+  {6, "20o", BusModel::KarosaB951,     "14", "00", "00",   "14", "23"},
+  {7, "20",  BusModel::KarosaB731,     "15", "00", "00",   "15", "29"},
+  {8, "20o", BusModel::KarosaB951,     "16", "00", "00",   "16", "29"},
+  {9, "20",  BusModel::IrisbusCitelis, "12", "00", "00",   "12", "29"},
 };
 // clang-format on
 

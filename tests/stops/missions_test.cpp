@@ -62,7 +62,7 @@ TEST(Missions, DrivenToTheEvaluation) {
     if (!run.started) {
       std::string why;
       for (const std::string& e : s.errors().drain()) why += " " + e + ";";
-      GTEST_SKIP() << "the campaign screen cannot start mission " << m.number << " with this data tree:" << why;
+      FAIL() << "the campaign screen cannot start mission " << m.number << ":" << why;
     }
 
     ASSERT_EQ(run.failure, "");
