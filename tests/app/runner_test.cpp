@@ -22,9 +22,11 @@ Result sim(const std::string& script, const std::string& args = "--seed 3") {
   fs::path dir = fs::temp_directory_path() / ("kz-sim-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  // A runner that hangs fails with status 124 instead of holding the suite up.
-  std::string cmd = "cd '" KZ_DATA_DIR "' && timeout 120 '" KZ_SIM "' " + args + " '" + (dir / "script.txt").string() +
-                    "' >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  // A runner that hangs fails with status 124 instead of holding the suite up;
+  // under the leak checker its list of suppressions stays off standard error.
+  std::string cmd =
+      "cd '" KZ_DATA_DIR "' && LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" timeout 120 '" KZ_SIM "' " + args +
+      " '" + (dir / "script.txt").string() + "' >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
   int raw = std::system(cmd.c_str());
   auto slurp = [](const fs::path& p) {
     std::ifstream in(p);
