@@ -130,6 +130,11 @@ class Interpreter {
       std::int64_t v = number(args[1]);
       if (v < INT32_MIN || v > INT32_MAX) throw BadLine{"value out of range"};
       *var(args[0]) = static_cast<std::int32_t>(v);
+    } else if (cmd == "layers") {
+      for (const std::string& l : s_.layers().drain()) out_ << l << '\n';
+    } else if (cmd == "volume") {
+      need(args, 2);
+      setVolume(g_, volumeLayer(args[0]), static_cast<int>(number(args[1])));
     } else if (cmd == "sounds") {
       for (const std::string& p : s_.sound().drain()) out_ << "sound " << p << '\n';
     } else if (cmd == "errors") {
@@ -174,6 +179,12 @@ class Interpreter {
     auto dot = s.find('.');
     if (dot == std::string::npos) throw BadLine{"expected NAME.PROP, got '" + s + "'"};
     return {s.substr(0, dot), s.substr(dot + 1)};
+  }
+  static VolumeLayer volumeLayer(const std::string& name) {
+    if (name == "engine") return VolumeLayer::Engine;
+    if (name == "announcements") return VolumeLayer::Announcements;
+    if (name == "effects") return VolumeLayer::Effects;
+    throw BadLine{"unknown volume '" + name + "'"};
   }
   Control& control(const std::string& name) {
     Control* c = g_.scene.find(name);
