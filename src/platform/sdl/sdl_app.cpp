@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-#include "platform/sdl/sdl_layers.h"
-=======
 #include "platform/sdl/display.h"
+#include "platform/sdl/sdl_layers.h"
 #include "platform/sdl/sdl_signals.h"
->>>>>>> main
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
