@@ -36,19 +36,16 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 
-# The disk driver writes in real time from the moment the game opens the
-# device, so a moment of the drive is its time since the file appeared.
 (cd "$work/data" && exec "$GAME" 2>/dev/null) &
 gpid=$!
-for _ in $(seq 500); do [ -e "$work/out.raw" ] && break; sleep 0.01; done
+for _ in $(seq 3000); do [ -e "$work/out.raw" ] && break; sleep 0.01; done
 [ -e "$work/out.raw" ] || fail "the game wrote no sound"
 origin=$(ms)
 at() { echo "$(($(ms) - origin))"; }
-for _ in $(seq 200); do xdotool search --name '^Kurzovka$' >/dev/null 2>&1 && break; sleep 0.05; done
-sleep 1.2
+for _ in $(seq 600); do xdotool search --name '^Kurzovka$' >/dev/null 2>&1 && break; sleep 0.05; done
+sleep 1.5
 
 xdotool mousemove 62 419 click 1 # "Play"
-play=$(at)
 sleep 0.6
 xdotool mousemove 316 519 click 1 # "OK": the shift starts, Zdiby is announced
 start=$(at)
@@ -76,36 +73,42 @@ rms() { stat 'RMS lev dB' "$1" "$2"; }
 peak() { stat 'Pk lev dB' "$1" "$2"; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "-inf" && (b == "-inf" || a > b)) }'; }
 
-# The file runs a little ahead of the clock: the shift's start is where the
-# sound comes in after the click of "Play" has died away, and the other moments
-# move with it.
-onset=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/out.raw" -t dat - remix 1 trim "$(seconds $((play + 250)))" 3 |
-  awk -v from=$((play + 250)) '!/^;/ && !found && ($2 > 0.003 || $2 < -0.003) { found = 1; print int(from + $1 * 1000) }')
-[ -n "$onset" ] || fail "no sound after the start of the shift"
-shift=$((onset - start))
-((start += shift, fast += shift, stand += shift, menu += shift))
+# The file is no clock (the driver writes as fast as it is let, and falls
+# behind on a busy machine), so the moments are found in the sound itself: in
+# 10 ms blocks, the click of "Play" in the silent menu, the start of the shift
+# after a silent gap, and the end of all sound when MENU ends the drive.
+sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/out.raw" -t dat - remix 1 |
+  awk '!/^;/ { b = int($1 * 100); v = $2 < 0 ? -$2 : $2; if (b != last) { if (last != "") print last * 10, m; m = 0; last = b }
+               if (v > m) m = v } END { print last * 10, m }' >"$work/blocks"
+# Runs of sound (above -70 dBFS) as FROM TO in ms.
+awk '{ loud = $2 > 0.0003 } loud && !on { from = $1; on = 1 } !loud && on { print from, $1; on = 0 }
+     END { if (on) print from, $1 + 10 }' "$work/blocks" >"$work/runs"
+fileEnd=$(tail -n1 "$work/blocks" | awk '{ print $1 + 10 }')
+read -r clickFrom clickTo < <(head -n1 "$work/runs")
+read -r onset _ < <(awk -v after="$clickTo" '$1 >= after + 200 { print; exit }' "$work/runs")
+soundEnd=$(tail -n1 "$work/runs" | awk '{ print $2 }')
+[ -n "$clickFrom" ] && ((clickTo - clickFrom <= 200)) || fail "the menu is not silent around the click of Play: $(head -n3 "$work/runs")"
+[ -n "$onset" ] || fail "no silent gap between the click of Play and the shift: $(head -n3 "$work/runs")"
+((fileEnd - soundEnd >= 800)) || fail "sound goes on in the menu after the drive (until $soundEnd of $fileEnd ms)"
+# A moment of the drive by the clock, placed in the file.
+inFile() { echo $((onset + ($1 - start) * (soundEnd - onset) / (menu - start))); }
 
 # The voice follows the chime from about 1 s to 3 s after the start: its
 # median quarter second (the pauses between its words count as the engine's).
-voiceWindows() { for ((t = start + 1000; t < start + 3000; t += 250)); do rms "$t" 250; done; }
-menuBefore=$(rms 200 $((play - 300)))
+voiceWindows() { for ((t = onset + 1000; t < onset + 3000; t += 250)); do rms "$t" 250; done; }
 voice=$(voiceWindows | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-idle=$(rms $((start + 4800)) 1000)
-atSpeed=$(rms $((fast + 1000)) 1500)
-whole=$(peak 0 $((menu + 1000)))
-menuAfter=$(rms $((menu + 400)) 800)
-printf 'menu %s dB, announcement %s dB, idle %s dB, at 80 km/h %s dB, peak %s dB, menu after %s dB\n' \
-  "$menuBefore" "$voice" "$idle" "$atSpeed" "$whole" "$menuAfter"
+idle=$(rms $((onset + 4800)) 1000)
+atSpeed=$(rms $(($(inFile "$fast") + 1000)) 1500)
+whole=$(peak 0 "$fileEnd")
+printf 'announcement %s dB, idle %s dB, at 80 km/h %s dB, peak %s dB\n' "$voice" "$idle" "$atSpeed" "$whole"
 
-above -70 "$menuBefore" || fail "sound in the menu before the shift: $menuBefore dB"
-above -70 "$menuAfter" || fail "sound in the menu after the shift: $menuAfter dB"
 above "$voice" "$(awk -v i="$idle" 'BEGIN { print i + 10 }')" ||
   fail "the announcement ($voice dB) is not 10 dB above the engine ($idle dB)"
 above "$atSpeed" "$(awk -v i="$idle" 'BEGIN { print i + 2 }')" ||
   fail "the engine at speed ($atSpeed dB) is not louder than at idle ($idle dB)"
 above -0.5 "$whole" || fail "the mix reaches full scale: $whole dB"
 # The engine is heard in every half second of the drive.
-for ((t = start + 300; t + 500 <= menu - 100; t += 500)); do
+for ((t = onset + 300; t + 500 <= soundEnd - 300; t += 500)); do
   level=$(rms "$t" 500)
   above "$level" -60 || fail "the engine is not heard at $t ms: $level dB"
 done
