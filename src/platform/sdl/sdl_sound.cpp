@@ -29,8 +29,9 @@ Mix_Chunk* SdlSound::chunk(const std::string& path) {
   Mix_Chunk* c = nullptr;
   if (auto data = assets_.readFile(key)) {
     try {
-      codec::parseWav(*data);  // only well-formed files reach the mixer
-      SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+      // Only checked sounds reach the mixer, rebuilt in the plainest form.
+      const std::vector<std::uint8_t> wav = codec::encodeWav(codec::parseWav(*data));
+      SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
       c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     } catch (const DecodeError&) {
       c = nullptr;
