@@ -170,6 +170,14 @@ class Interpreter {
     *v = int32(l.words[1]);
     return true;
   }
+  bool layers(const Line&) {
+    for (const std::string& l : s_.layers().drain()) printed_ += l + '\n';
+    return true;
+  }
+  bool volume(const Line& l) {
+    setVolume(g_, volumeLayer(l.words[0]), int32(l.words[1]));
+    return true;
+  }
   bool sounds(const Line&) {
     for (const std::string& p : s_.sound().drain()) printed_ += "sound " + p + '\n';
     return true;
@@ -209,6 +217,12 @@ class Interpreter {
     auto dot = s.find('.');
     if (dot == std::string::npos) throw BadLine{"expected NAME.PROP, got '" + s + "'"};
     return {s.substr(0, dot), s.substr(dot + 1)};
+  }
+  static VolumeLayer volumeLayer(const std::string& name) {
+    if (name == "engine") return VolumeLayer::Engine;
+    if (name == "announcements") return VolumeLayer::Announcements;
+    if (name == "effects") return VolumeLayer::Effects;
+    throw BadLine{"unknown volume '" + name + "'"};
   }
   Control& control(const std::string& name) {
     Control* c = g_.scene.find(name);
@@ -282,6 +296,8 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"shot",      0,     true,  &Interpreter::shot},    // shot FILE: a file name may hold blanks
   {"close",     0,     false, &Interpreter::close},
   {"dump",      0,     false, &Interpreter::dump},
+  {"layers",    0,     false, &Interpreter::layers},  // the sound layers beside the effect channel
+  {"volume",    2,     false, &Interpreter::volume},  // volume engine|announcements|effects PERCENT
 };
 // clang-format on
 

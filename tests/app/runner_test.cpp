@@ -49,6 +49,23 @@ TEST(Runner, QueriesPrintOneLineEach) {
             "Label9.caption=Vyhodnocení směny\n");
 }
 
+// `layers` prints the engine and the volumes now, then what the layers
+// started since the last `layers`; `sounds` still lists the effect channel
+// alone.
+TEST(Runner, LayersReportTheEngineTheVolumesAndWhatStarted) {
+  Result r = sim(
+      "layers\nclick Label2\nclick Button1\nwait 40\nkey p\nkey p\nkey p\nkey p\nkey p\nwait 10\nlayers\n"
+      "volume announcements 55\nclick btnMenu\nlayers\nsounds\nvolume horn 3\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out,
+            "engine -\nvolumes engine=70 announcements=100 effects=100\n"
+            "engine Zvuky/MotorKarosa.wav rate=1.030 gain=0.512\nvolumes engine=70 announcements=100 effects=100\n"
+            "at 0 announce Zvuky/Hlaseni/Zastavka01.wav\n"
+            "engine -\nvolumes engine=70 announcements=55 effects=100\nat 50 silence\n"
+            "sound Zvuky//Tlacitko.wav\nsound Zvuky//Auta2.wav\nsound Zvuky//Tlacitko.wav\n");
+  EXPECT_NE(r.err.find("line 16: unknown volume 'horn'"), std::string::npos) << r.err;
+}
+
 TEST(Runner, SetAndSetvarActAsAHandlerWould) {
   Result r =
       sim("set labInformace.caption Restaurace U Kafků\nget labInformace.caption\nset tJedem.interval 250\n"
