@@ -10,7 +10,7 @@ namespace kz {
 SdlSound::SdlSound(AssetStore& assets) : assets_(assets) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
-  Mix_AllocateChannels(1);
+  Mix_AllocateChannels(3);
   open_ = true;
 }
 
@@ -43,8 +43,8 @@ Mix_Chunk* SdlSound::chunk(const std::string& path) {
 
 void SdlSound::play(const std::string& path) {
   if (!open_) return;
-  Mix_HaltChannel(0);
-  if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(0, c, 0);
+  Mix_HaltChannel(kEffectChannel);
+  if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(kEffectChannel, c, 0);
 }
 
 void SdlMessageBox::show(const std::string& title, const std::string& text) {
