@@ -30,7 +30,8 @@ Game::Game(Services s)
       randomSeed(s.randomSeed),
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
-      settingsPath(std::move(s.settingsPath)) {
+      settingsPath(std::move(s.settingsPath)),
+      resultsPath(bestResultsPath(savePath)) {
   buildScene(*this);
 }
 

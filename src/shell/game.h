@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "shell/shift_log.h"
 #include "toolkit/assets.h"
 #include "toolkit/errors.h"
 #include "toolkit/platform.h"
@@ -80,6 +82,11 @@ class Game {
   std::string shippedSavePath;
   Settings settings;
   std::string settingsPath;
+  // The running shift against the timetable, and the best result of each
+  // shift with the file that keeps them, beside the save file.
+  ShiftLog shift;
+  BestResults best;
+  std::string resultsPath;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it.
