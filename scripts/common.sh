@@ -10,7 +10,9 @@ KZ_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libfontconfig-dev libjpeg-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-lato fonts-liberation fonts-dseg
+  desktop-file-utils appstream man-db
   libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc
+  festival festival-czech festvox-czech-dita sox
 )
 
 kz_install_packages() {

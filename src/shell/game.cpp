@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <new>
 
 #include "shell/handlers.h"
 #include "shell/scene_table.h"
@@ -44,6 +45,8 @@ void Game::attempt(const std::function<void()>& step) {
     step();
   } catch (const GameError& e) {
     errors.report(e.what());
+  } catch (const std::bad_alloc&) {
+    errors.report("Not enough memory: a step of the game was left out");
   }
 }
 

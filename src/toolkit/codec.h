@@ -25,9 +25,9 @@ struct DecodeError : GameError {
 namespace codec {
 
 // Largest picture any decoder accepts, so that a header alone cannot make us
-// allocate gigabytes.
+// allocate much: 16 MB of pixels, eight times the game's largest picture.
 inline constexpr int kMaxSide = 16384;
-inline constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
+inline constexpr std::int64_t kMaxPixels = std::int64_t{4} * 1024 * 1024;
 
 // Windows DIB/BMP: OS/2 core, info, V4 and V5 headers; 1, 4, 8 bpp with a
 // palette, 16 and 32 bpp (plain or bit fields), 24 bpp, RLE8 and RLE4;
@@ -55,7 +55,8 @@ std::string encode1250(std::string_view utf8);
 // The bytes before the first CR or LF, converted to UTF-8 (the save file's rule).
 std::string firstLine(std::span<const std::uint8_t> bytes);
 
-// A checked RIFF wave sound: PCM 8 or 16 bit, or IEEE float 32 bit.
+// A checked RIFF wave sound: PCM 8 or 16 bit, or IEEE float 32 bit; 1 to 8
+// channels at 8 to 96 kHz; at most 30 seconds and 8 MB of samples.
 struct WavInfo {
   int channels = 0, sampleRate = 0, bitsPerSample = 0;
   std::size_t frames = 0;

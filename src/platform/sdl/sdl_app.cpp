@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "platform/sdl/display.h"
+#include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
@@ -71,11 +74,13 @@ class Presenter {
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
-    const bool fresh = exposed || s != surface_ || s->w != lw_ || s->h != lh_;
+    const bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
+    sw_ = s->w, sh_ = s->h;
     if (fresh) compositor.invalidate();
     surface_ = s;
+    if (fresh) shownWindowSize(window_, shownW_, shownH_);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    layout(s->w, s->h);
+    layout(std::min(s->w, shownW_), std::min(s->h, shownH_));
     const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                         s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                         s->pitch % 4 == 0;
@@ -159,6 +164,8 @@ class Presenter {
   std::uint64_t composeTicks = 0;
 
  private:
+  int sw_ = -1, sh_ = -1;        // of the surface
+  int shownW_ = 0, shownH_ = 0;  // of the window on the screen, updated when it is uncovered or resized
   int lw_ = -1, lh_ = -1, dx_ = 0, dy_ = 0, dw_ = 800, dh_ = 600;
   std::vector<int> xmap_;
 };
@@ -169,14 +176,52 @@ namespace {
 int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen);
 }
 
+int showStartFailure(const std::string& message) {
+  installQuitSignals();
+  std::fprintf(stderr, "%s\n", message.c_str());
+  // The box has no wrapping of its own: lines of at most 56 letters fit an
+  // 800-pixel screen.
+  std::string lines;
+  int column = 0;
+  for (std::size_t at = 0; at < message.size();) {
+    std::size_t end = message.find(' ', at);
+    if (end == std::string::npos) end = message.size();
+    const std::string word = message.substr(at, end - at);
+    int letters = 0;
+    for (unsigned char ch : word) letters += (ch & 0xC0) != 0x80;
+    if (column > 0 && column + 1 + letters > 56) {
+      lines += '\n';
+      column = 0;
+    } else if (column > 0) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += letters;
+    at = end + 1;
+  }
+  ModalScope modal;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", lines.c_str(), nullptr);
+  return 1;
+}
+
 int runSdlGame(const GameStart& start) {
 #ifdef KZ_FRAME_STATS
   gStarted = std::chrono::steady_clock::now();
 #endif
+  installQuitSignals();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Kurzovka: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!videoDriverShowsWindows()) {
+    // Else the game would run unseen and never end.
+    std::fprintf(stderr,
+                 "Kurzovka: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY names one "
+                 "that can be opened)\n");
+    SDL_Quit();
     return 1;
   }
   // The modern form of the exclusive 800 x 600 mode: a full-screen window
@@ -201,8 +246,10 @@ int runSdlGame(const GameStart& start) {
     result = runLoop(window, refresh, start, settings, fullscreen);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.
+    ModalScope modal;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", e.what(), window);
   } catch (...) {
+    ModalScope modal;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", "", window);
   }
 
@@ -242,6 +289,7 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   const std::int64_t framePeriod = std::max(1, 1000 / refresh);
   bool exposed = true;
   while (!game.closed()) {
+    if (quitSignalled()) game.close();
     SDL_Event e;
     while (!game.closed() && SDL_PollEvent(&e)) {
       int fx = 0, fy = 0;
