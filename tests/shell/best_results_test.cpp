@@ -1,10 +1,10 @@
 // The best results beside the save file: read, kept when beaten, shown on the
 // campaign screen and in the report; a missing or damaged file is no results.
 #include "shell/best_results.h"
-#include "shell/punctuality.h"
 
 #include <string>
 
+#include "shell/punctuality.h"
 #include "shell_fixture.h"
 #include "stops/mission_driver.h"
 
