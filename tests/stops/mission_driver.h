@@ -23,6 +23,7 @@ struct ServedStop {
   bool evaluationShown = false;       // Vyhodnoceni after the closing
   int clockAtOpening = -1;            // the shift clock, seconds of the day, as D opened the doors
   int clockAfterClosing = -1;         // and when the driver saw the closing over (up to one slice late)
+  std::int64_t closedBy = 0;          // virtual time when the closing was seen done
 };
 
 struct MissionRun {
@@ -135,6 +136,7 @@ class MissionDriver {
         pending_.markerTop = c.Shape1->top();
         pending_.onBoardAfter = c.labPasazeru->caption();
         pending_.evaluationShown = c.Vyhodnoceni->visible();
+        pending_.closedBy = s_.now();
         run.stops.push_back(pending_);
         if (afterClosing) afterClosing(run.stops.size());
         servedHere_ = true;
