@@ -60,12 +60,17 @@ struct FaceMap {
   FontWeight weightPlain;  // without bold
   FontWeight weightBold;
   int percent = 100;  // of the design's character height: a wider face is set smaller
+  // The design face's ascent and descent in 1/2048 em, where the stand-in's
+  // own would put the figures elsewhere in their labels; 0: the stand-in's.
+  int ascent2048 = 0, descent2048 = 0;
 };
 constexpr FaceMap kFaces[] = {
     // A touch smaller than the design's height: the bitmap face it stands in for
     // is narrower, and the captions were laid out for it.
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}, FontWeight::Regular, FontWeight::Bold, 95},
-    {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FontWeight::Black, FontWeight::Black},
+    // Lato's line box is a third lower than Arial Black's: with its own ascent
+    // the dashboard figures would ride up out of their display windows.
+    {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FontWeight::Black, FontWeight::Black, 100, 2254, 634},
     {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}, FontWeight::Regular, FontWeight::Bold},
     {"Tahoma", {"DejaVu Sans", "Liberation Sans", nullptr}, FontWeight::Regular, FontWeight::Bold},
     // The segment face is far wider than the design's: set it smaller so two
@@ -151,6 +156,10 @@ FontSystem::Face& FontSystem::face(const FontSpec& font) {
     FT_Set_Pixel_Sizes(f->ft, 0, static_cast<FT_UInt>(std::max(1, font.px * m.percent / 100)));
     f->ascent = static_cast<int>((f->ft->size->metrics.ascender + 63) >> 6);
     f->height = f->ascent + static_cast<int>((-f->ft->size->metrics.descender + 63) >> 6);
+    if (m.ascent2048 > 0) {
+      f->ascent = (font.px * m.ascent2048 + 1024) / 2048;
+      f->height = f->ascent + (font.px * m.descent2048 + 1024) / 2048;
+    }
   } else {
     f->ascent = font.px;
     f->height = font.px + font.px / 4;
