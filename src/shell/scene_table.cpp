@@ -32,6 +32,7 @@ struct Def {
   bool bevel = true;
   const char* builtin = nullptr;  // built-in picture
   const char* glyph = nullptr;    // bitmap button glyph
+  int fitW = 0, fitH = 0;         // a picture shown shrunk into this box; 0: as it is
   Handler click = nullptr;
   Handler move = nullptr;
 };
@@ -121,7 +122,10 @@ constexpr Def kWindow[] = {
     {.name = "imgKampan", .kind = Kind::Picture, .left = 0, .top = 0, .width = 505, .height = 401, .parent = "Kampan", .builtin = "Kampan"},
     {LAB(Label5, 16, 8, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kBlack), .transparent = true},
     {LAB(Label8, 18, 10, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kYellow), .transparent = true},
-    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3"},
+    // Mended: the campaign panel shows only the left 276 x 103 of the livery
+    // preview, so it is drawn shrunk into that part and the whole bus is seen;
+    // the picture itself, which mission set-up hands on to the bus, stays whole.
+    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3", .fitW = 276, .fitH = 103},
     {LAB(Label1, 318, 279, 108, 20), .parent = "Kampan", .caption = "Vyber vzhled", .font = font("MS Sans Serif", 16, true, kYellow), .color = kBlack},
     {BTN(btnMise7, 16, 248, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel7", .click = btnMise7Click},
     {BTN(btnMise6, 16, 216, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel6", .click = btnMise6Click},
@@ -221,6 +225,7 @@ void buildScene(Game& g) {
     // A label takes the size of its caption in its font from the start.
     c.setAutoSize(d.kind == Kind::Label);
     c.setCaption(d.caption);
+    c.setFitBox(d.fitW, d.fitH);
     if (d.builtin) c.setPicture(g.assets.builtin(d.builtin), "builtin");
     if (d.glyph) c.setGlyph(g.assets.builtin(d.glyph));
     c.onClick = d.click;

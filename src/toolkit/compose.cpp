@@ -194,9 +194,9 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
     const int x = ox + c->left(), y = oy + c->top();
     Rect extent = clip.intersect({x, y, x + c->width(), y + c->height()});
     if (c->kind() == Kind::Picture) {
-      if (!c->picture()) continue;
+      if (!c->shownPicture()) continue;
       // Never stretched: a picture smaller than its rectangle draws only itself.
-      extent = extent.intersect({x, y, x + c->picture()->width(), y + c->picture()->height()});
+      extent = extent.intersect({x, y, x + c->shownPicture()->width(), y + c->shownPicture()->height()});
     }
     if (extent.empty()) continue;
     if (c->kind() == Kind::Panel) {
@@ -213,7 +213,7 @@ void Compositor::forEachSolidBlock(const Item& it, BlockFn&& block) {
   if (it.face || paintsWholeRectangle(*it.c) || (it.c->kind() == Kind::Picture && !it.c->transparent())) {
     block(it.extent);
   } else if (it.c->kind() == Kind::Picture) {
-    for (const Sprite::Block& b : it.c->picture()->solid)
+    for (const Sprite::Block& b : it.c->shownPicture()->solid)
       block(it.extent.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1}));
   }
 }
@@ -377,7 +377,7 @@ inline void outsideHoles(int a, int b, const Compositor::Interval* holes, std::s
 }  // namespace
 
 void Compositor::paintPicture(const Item& it, Frame& f) {
-  const Sprite& sp = *it.c->picture();
+  const Sprite& sp = *it.c->shownPicture();
   if (it.holesFrom == it.holesTo) {
     blitSprite(f, it.extent, it.x, it.y, sp, it.c->transparent());
     return;
@@ -432,7 +432,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
     case Kind::Panel:
       break;  // drawn as a face under their children
     case Kind::Picture:
-      if (c.picture()) blitSprite(f, inner, x, y, *c.picture(), c.transparent());
+      if (c.shownPicture()) blitSprite(f, inner, x, y, *c.shownPicture(), c.transparent());
       break;
     case Kind::Label:
       if (!c.transparent()) fillRect(f, inner, r, c.color());

@@ -108,5 +108,20 @@ TEST(Screens, TheCreditsAreOnePageCentredOnOneAxis) {
   }
 }
 
+// The campaign panel ends at window x 760 and y 559, cutting the livery
+// preview's rectangle: the preview of every model shows its whole bus inside.
+TEST(Screens, TheLiveryPreviewShowsTheWholeBusOfEveryModel) {
+  Session s(options());
+  Controls& c = s.game().c;
+  s.clickControl(*c.Label2);
+  for (Control* mission : {c.btnMise1, c.btnMise2, c.btnMise4, c.btnMise6, c.btnMise9}) {
+    s.clickControl(*mission);
+    const Box bus = drawnBy(s, *c.Image3);
+    EXPECT_GT(bus.x1 - bus.x0, 200) << mission->name() << ": hardly a bus";
+    EXPECT_LT(bus.x1, 760) << mission->name() << ": the panel's edge cuts the bus";
+    EXPECT_LE(bus.y1, 559) << mission->name();
+  }
+}
+
 }  // namespace
 }  // namespace kz
