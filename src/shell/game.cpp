@@ -22,11 +22,16 @@ std::int32_t* findVar(Vars& v, std::string_view name) {
 }
 
 Game::Game(Services s)
-    : scene(s.metrics), assets(s.assets), sound(s.sound), errors(s.errors), savePath(std::move(s.savePath)), randomSeed(s.randomSeed) {
+    : scene(s.metrics),
+      assets(s.assets),
+      sound(s.sound),
+      errors(s.errors),
+      savePath(std::move(s.savePath)),
+      randomSeed(s.randomSeed) {
   buildScene(*this);
 }
 
-void Game::dispatch(void (*handler)(Game&)) {
+void Game::dispatch(Handler handler) {
   if (handler) attempt([&] { handler(*this); });
 }
 

@@ -18,6 +18,9 @@ constexpr FontSpec kSans = font("MS Sans Serif", 11, false, kBlack);
 
 constexpr std::uint32_t kInherit = 0xFFFFFFFFu;
 
+// The handlers of the tables; they become the toolkit's Handler when bound.
+using GameHandler = void (*)(Game&);
+
 struct Def {
   const char* name;
   Kind kind = Kind::Picture;
@@ -32,8 +35,8 @@ struct Def {
   bool bevel = true;
   const char* builtin = nullptr;  // built-in picture
   const char* glyph = nullptr;    // bitmap button glyph
-  Handler click = nullptr;
-  Handler move = nullptr;
+  GameHandler click = nullptr;
+  GameHandler move = nullptr;
 };
 
 #define PIC(n, l, t, w, h) .name = #n, .kind = Kind::Picture, .left = l, .top = t, .width = w, .height = h
@@ -187,7 +190,7 @@ struct TimerDef {
   const char* name;
   int interval;
   bool enabled;
-  Handler handler;
+  GameHandler handler;
 };
 constexpr TimerDef kTimerDefs[] = {
     {"tJedem", 100, false, tJedemTimer},       {"tKontrola1", 1, true, tKontrola1Timer},

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/handler.h"
 #include "toolkit/sprite.h"
 
 namespace kz {
 
 class Scene;
-class Game;
 
 enum class Kind : std::uint8_t { Window, Picture, Label, Shape, Gauge, Panel, BitBtn, Button, Memo, Edit };
 
@@ -25,8 +25,6 @@ struct FontSpec {
   bool bold = false;
   std::uint32_t color = 0x000000;
 };
-
-using Handler = void (*)(Game&);
 
 class Control {
  public:
