@@ -8,46 +8,9 @@
 #include <cstring>
 #include <map>
 
-namespace kz {
+#include "toolkit/codec.h"
 
-std::u32string decodeUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    int extra;
-    if (b < 0x80) {
-      cp = b, extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F, extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F, extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07, extra = 3;
-    } else {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
+namespace kz {
 
 namespace {
 
@@ -199,7 +162,7 @@ std::string FontSystem::familyFor(const FontSpec& font) { return face(font).fami
 void FontSystem::measure(const FontSpec& font, std::string_view text, int& w, int& h) {
   Face& f = face(font);
   int x = 0;
-  for (char32_t cp : decodeUtf8(text)) x += f.glyph(cp).advance;
+  for (char32_t cp : codec::decodeUtf8(text)) x += f.glyph(cp).advance;
   w = x;
   h = f.height;
 }
@@ -212,7 +175,7 @@ const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, 
   if (impl_->masks.size() > 4096) impl_->masks.clear();
 
   Face& f = face(font);
-  std::u32string cps = decodeUtf8(text);
+  std::u32string cps = codec::decodeUtf8(text);
   TextMask m;
   std::vector<char32_t> drawn;
   int underlineIndex = -1;
