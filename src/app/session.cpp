@@ -9,7 +9,15 @@ namespace kz {
 Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&box_) {
   errors_.setRecording(opt.recordErrors);
   registerBuiltins(assets_);
-  Services s{assets_, sound_, errors_, &fonts_, opt.savePath, opt.seed ? *opt.seed : timeSeed()};
+  Services s{assets_,
+             sound_,
+             errors_,
+             &fonts_,
+             opt.savePath,
+             opt.seed ? *opt.seed : timeSeed(),
+             opt.shippedSavePath,
+             opt.settingsPath.empty() ? Settings{} : loadSettings(opt.settingsPath),
+             opt.settingsPath};
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
 }

@@ -18,6 +18,8 @@ namespace kz {
 struct SessionOptions {
   std::string dataRoot;                     // "" = the current directory, as the game
   std::string savePath = "Data//Data.dll";  // relative to dataRoot, or absolute
+  std::string shippedSavePath;              // read when savePath has no file
+  std::string settingsPath;                 // "" = defaults, nothing kept
   std::optional<std::uint32_t> seed;        // none: seeded from the time
   bool recordErrors = true;
 };

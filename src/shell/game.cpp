@@ -27,7 +27,10 @@ Game::Game(Services s)
       sound(s.sound),
       errors(s.errors),
       savePath(std::move(s.savePath)),
-      randomSeed(s.randomSeed) {
+      randomSeed(s.randomSeed),
+      shippedSavePath(std::move(s.shippedSavePath)),
+      settings(s.settings),
+      settingsPath(std::move(s.settingsPath)) {
   buildScene(*this);
 }
 
@@ -58,6 +61,10 @@ void Game::mouseMove(int x, int y) {
 void Game::key(char letter) {
   if (closed_) return;
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
+}
+
+void Game::keepSettings() {
+  if (!settingsPath.empty()) attempt([&] { saveSettings(settingsPath, settings); });
 }
 
 void Game::close() {

@@ -10,6 +10,7 @@
 
 #include "shell/names.h"
 #include "shell/random.h"
+#include "shell/settings.h"
 #include "toolkit/assets.h"
 #include "toolkit/errors.h"
 #include "toolkit/platform.h"
@@ -51,6 +52,13 @@ struct Services {
   TextMetrics* metrics = nullptr;
   std::string savePath = "Data//Data.dll";
   std::uint32_t randomSeed = 0;  // what start-up seeds random(n) with
+  // Read at start-up when savePath has no file yet: the tree's own save, for
+  // a first run that keeps the player's files outside the tree.
+  std::string shippedSavePath;
+  // The player's settings as start-up read them, and where keepSettings()
+  // writes them ("" = nowhere: the runner and the tests keep none).
+  Settings settings;
+  std::string settingsPath;
 };
 
 class Game {
@@ -69,6 +77,9 @@ class Game {
   ErrorReporter& errors;
   std::string savePath;
   std::uint32_t randomSeed;
+  std::string shippedSavePath;
+  Settings settings;
+  std::string settingsPath;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it.
@@ -83,6 +94,9 @@ class Game {
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }
+
+  // Writes `settings` to the settings file; a failure is reported.
+  void keepSettings();
 
   // Runs every timer tick due by `until` (see Scheduler::runUntil).
   void advance(std::int64_t until, bool merge);

@@ -4,7 +4,7 @@
 
 #include "shell/game.h"
 #include "shell/handlers.h"
-#include "shell/missions.h"
+#include "shell/line20.h"
 
 namespace kz {
 

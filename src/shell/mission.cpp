@@ -1,7 +1,7 @@
 // Mission set-up: "OK" on the campaign screen starts the chosen shift.
 #include "shell/game.h"
 #include "shell/handlers.h"
-#include "shell/missions.h"
+#include "shell/line20.h"
 
 namespace kz {
 
@@ -67,11 +67,11 @@ void Button1Click(Game& g) {
   place(*c.Kolo2, bus.kolo2);
   c.labLinka->setCaption(m->line);
   c.labVuz->setCaption(bus.name);
-  c.labHodiny->setCaption(m->startHours);
-  c.labMinuty->setCaption(m->startMinutes);
-  c.labSekundy->setCaption(m->startSeconds);
-  c.labHodinyPlan->setCaption(m->plannedHours);
-  c.labMinutyPlan->setCaption(m->plannedMinutes);
+  Game::writeTwoDigits(*c.labHodiny, m->startHour);
+  c.labMinuty->setCaption("00");
+  c.labSekundy->setCaption("00");
+  Game::writeTwoDigits(*c.labHodinyPlan, m->startHour);
+  Game::writeTwoDigits(*c.labMinutyPlan, plannedMinute(*m));
 }
 
 }  // namespace kz

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kz {
 class Game;
@@ -14,6 +15,9 @@ std::optional<std::string> readSaveText(const AssetStore& assets, const std::str
 // file), through a temporary file renamed over the old one so that a crash
 // never leaves it torn. Raises GameError when it cannot be written.
 void writeSaveText(const AssetStore& assets, const std::string& path, const std::string& text);
+// Replaces the file at `full` with `bytes` the same way; false when it could
+// not. The one writer of every file the game keeps for the player.
+bool replaceFile(const std::string& full, std::string_view bytes);
 // Writes editSave's text to the game's save file.
 void saveGame(Game& g);
 }  // namespace kz

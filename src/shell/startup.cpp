@@ -37,7 +37,9 @@ void FormCreate(Game& g) {
 
   // Mended: the save file is read directly, never through the clipboard, and
   // a missing file leaves the save text at "0" without skipping what follows.
-  if (auto text = readSaveText(g.assets, g.savePath)) {
+  auto text = readSaveText(g.assets, g.savePath);
+  if (!text && !g.shippedSavePath.empty()) text = readSaveText(g.assets, g.shippedSavePath);
+  if (text) {
     c.memoSave->setLines({*text});
     c.editSave->setCaption(*text);
   }

@@ -7,6 +7,7 @@
 
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/line20.h"
 #include "stops/passengers.h"
 
 namespace kz {
@@ -40,41 +41,37 @@ const FamilyRow& karosaRow() {
   return row;
 }
 
-struct Marker {
-  int left, top;
-};
-
 // One row of the end of closing, looked up by the new stopIndex.
 struct ClosingRow {
   std::int32_t stopIndex;
   std::array<std::int32_t, 3> terminusFor;  // missions that end here; 0 = none
   bool applause;
-  std::optional<Marker> marker;  // Shape1 in panMapa; none: not moved
-  std::string_view information;  // caption of labInformace
+  std::optional<MapMarker> marker;  // Shape1 in panMapa; none: not moved
+  std::string_view information;     // caption of labInformace
 };
 
 // clang-format off
 constexpr ClosingRow kClosingRows[] = {
     // stopIndex  terminus   applause  Shape1            labInformace
-    {2,           {},        false,    Marker{456, 288}, "Šimice"},
-    {3,           {},        false,    Marker{417, 365}, "Hradbařov"},
-    {4,           {},        false,    Marker{360, 364}, "Hradbařov sever"},
-    {5,           {},        false,    Marker{328, 360}, "Polná"},
-    {6,           {},        false,    Marker{272, 350}, "Na statku"},
-    {7,           {},        false,    Marker{225, 319}, "Výzkumný ústav"},
-    {8,           {},        false,    Marker{201, 298}, "Slavkovo náměstí"},
-    {9,           {1, 2},    true,     Marker{169, 282}, "HYPERNOVA"},
-    {10,          {},        false,    Marker{153, 229}, "Restaurace U Kafků"},
-    {11,          {},        false,    Marker{185, 205}, "Centrální banka"},
-    {12,          {},        false,    Marker{233, 189}, "U divadla"},
-    {13,          {},        false,    Marker{257, 173}, "Zámeček"},
-    {14,          {3, 4},    false,    Marker{281, 157}, "Nábřeží"},
-    {15,          {},        false,    Marker{297, 125}, "Stromovka"},
-    {16,          {},        false,    Marker{289, 101}, "Olšanská"},
-    {17,          {},        false,    Marker{249, 75},  "Loděnice"},
-    {18,          {5, 6},    false,    Marker{217, 51},  "Vyhlídka"},
-    {19,          {},        false,    Marker{193, 37},  "Mezi lesy"},
-    {20,          {},        false,    Marker{105, 21},  "Klutovely točna"},
+    {2,           {},        false,    MapMarker{456, 288}, "Šimice"},
+    {3,           {},        false,    MapMarker{417, 365}, "Hradbařov"},
+    {4,           {},        false,    MapMarker{360, 364}, "Hradbařov sever"},
+    {5,           {},        false,    MapMarker{328, 360}, "Polná"},
+    {6,           {},        false,    MapMarker{272, 350}, "Na statku"},
+    {7,           {},        false,    MapMarker{225, 319}, "Výzkumný ústav"},
+    {8,           {},        false,    MapMarker{201, 298}, "Slavkovo náměstí"},
+    {9,           {1, 2},    true,     MapMarker{169, 282}, "HYPERNOVA"},
+    {10,          {},        false,    MapMarker{153, 229}, "Restaurace U Kafků"},
+    {11,          {},        false,    MapMarker{185, 205}, "Centrální banka"},
+    {12,          {},        false,    MapMarker{233, 189}, "U divadla"},
+    {13,          {},        false,    MapMarker{257, 173}, "Zámeček"},
+    {14,          {3, 4},    false,    MapMarker{281, 157}, "Nábřeží"},
+    {15,          {},        false,    MapMarker{297, 125}, "Stromovka"},
+    {16,          {},        false,    MapMarker{289, 101}, "Olšanská"},
+    {17,          {},        false,    MapMarker{249, 75},  "Loděnice"},
+    {18,          {5, 6},    false,    MapMarker{217, 51},  "Vyhlídka"},
+    {19,          {},        false,    MapMarker{193, 37},  "Mezi lesy"},
+    {20,          {},        false,    MapMarker{105, 21},  "Klutovely točna"},
     {21,          {7, 8, 9}, false,    std::nullopt,     "SMĚR: Zdiby"},
 };
 // clang-format on
@@ -84,6 +81,23 @@ constexpr bool endsFor(const ClosingRow& row, std::int32_t mission) {
     if (m != 0 && m == mission) return true;
   return false;
 }
+
+// The closing at the n-th stop of the line announces stop n + 1 (a row's
+// stopIndex less one, counted from 0) and moves the marker onto its dot; the
+// closing at a shift's last stop ends it. The last row turns the bus round.
+constexpr bool rowsFollowTheLine() {
+  for (std::size_t i = 0; i < std::size(kClosingRows); ++i) {
+    const ClosingRow& row = kClosingRows[i];
+    if (row.stopIndex != static_cast<std::int32_t>(i) + 2) return false;
+    for (const Mission& m : kMissions)
+      if (endsFor(row, m.number) != (m.lastStop + 1 == row.stopIndex)) return false;
+    if (row.stopIndex > kLine20Stops) return !row.marker && i + 1 == std::size(kClosingRows);
+    const LineStop& next = kLine20[row.stopIndex - 1];
+    if (!row.marker || *row.marker != mapMarker(next) || !namesStop(row.information, next)) return false;
+  }
+  return true;
+}
+static_assert(rowsFollowTheLine());
 
 const ClosingRow* closingRow(std::int32_t stopIndex) {
   for (const ClosingRow& row : kClosingRows)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/game.h"
+#include "shell/line20.h"
 
 namespace kz::route {
 
@@ -258,6 +259,18 @@ constexpr bool landscapeInStageOrder() {
   return std::size(kLandscape) == kLastStage - 3;
 }
 static_assert(landscapeInStageOrder());
+// The stop rows are the stops of the line, in order: the same places and
+// looks, and the name plates name them.
+constexpr bool stopsAreTheLine() {
+  if (std::size(kStops) + 1 != kLine20Stops) return false;
+  for (std::size_t i = 0; i < std::size(kStops); ++i)
+    if (kStops[i].d != kLine20[i].distance || kStops[i].style != kLine20[i].style ||
+        !namesStop(kStops[i].name, kLine20[i]))
+      return false;
+  const LineStop& last = kLine20[kLine20Stops - 1];
+  return kTerminus.d == last.distance && kTerminus.style == last.style && namesStop(kTerminus.name, last);
+}
+static_assert(stopsAreTheLine());
 static_assert(std::size(kSigns) == 19 && std::size(kJunctions) == 21 && std::size(kStops) == 19 &&
               std::size(kRoad) == 23);
 

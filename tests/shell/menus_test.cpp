@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/missions.h"
+#include "shell/line20.h"
 #include "shell_fixture.h"
 
 namespace kz::test {

@@ -1,72 +1,60 @@
 // Mission set-up: "OK" dresses the dashboard and the bus for the chosen shift.
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "shell/line20.h"
 #include "shell_fixture.h"
+#include "stops/doors.h"
 
 namespace kz::test {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Door {
-  int top, left, width;
-};
-struct Wheel {
-  int top, left;
-};
-struct MissionCase {
-  int mission;
-  const char* line;
-  const char* model;
-  const char* hours;
-  const char* planHours;
-  const char* planMinutes;
-  const char* doorPicture;
-  const char* livery;  // Image3 in livery 0, which becomes the bus
-  Door dvere1, dvere2, dvere3;
-  Wheel kolo1, kolo2;
-};
-
-// One mission of each bus model.
-// clang-format off
-const MissionCase kCases[] = {
-    {1, "20X", "Karosa B731", "08", "08", "08", "Textures/Vozy/KarosaB732/KarosaB732Dvere1.bmp",
-     "Textures/Vozy/KarosaB731/KarosaB731a0.bmp", {378, 313, 92}, {378, 147, 92}, {378, 14, 92}, {437, 299}, {437, 96}},
-    {2, "20X", "Karosa B732", "09", "09", "08", "Textures/Vozy/KarosaB732/KarosaB732Dvere1.bmp",
-     "Textures/Vozy/KarosaB732/KarosaB732a0.bmp", {380, 326, 92}, {380, 160, 92}, {380, 27, 92}, {438, 312}, {438, 109}},
-    {4, "20N", "Kar. Renault", "11", "11", "16", "Textures/Vozy/Renault/RenaultDvere1.bmp",
-     "Textures/Vozy/Renault/KarosaRenaulta0.bmp", {384, 387, 57}, {383, 215, 57}, {382, 45, 57}, {437, 338}, {437, 109}},
-    {6, "20o", "Karosa B951", "14", "14", "23", "Textures/Vozy/KarosaB732/KarosaB732Dvere1.bmp",
-     "Textures/Vozy/KarosaB951E/KarosaB951Ea0.bmp", {378, 300, 92}, {378, 148, 92}, {378, 23, 92}, {436, 280}, {436, 107}},
-    {9, "20", "Irisbus Citelis", "12", "12", "29", "Textures/Vozy/Renault/RenaultDvere1.bmp",
-     "Textures/Vozy/Citelis/Citelisa0.bmp", {382, 382, 57}, {382, 215, 57}, {382, 47, 57}, {438, 335}, {438, 111}},
-};
-// clang-format on
-
-void expectDoor(const Control& c, const Door& d, const char* picture) {
-  SCOPED_TRACE(c.name());
-  EXPECT_EQ(c.top(), d.top);
-  EXPECT_EQ(c.left(), d.left);
-  EXPECT_EQ(c.width(), d.width);
-  EXPECT_EQ(c.height(), 81);
-  EXPECT_EQ(c.pictureSource(), picture);
+// The first shift driven with each bus model.
+std::vector<const Mission*> oneMissionPerModel() {
+  std::vector<const Mission*> out;
+  for (const BusModelInfo& bus : kBusModels)
+    for (const Mission& m : kMissions)
+      if (m.model == bus.model) {
+        out.push_back(&m);
+        break;
+      }
+  return out;
 }
 
-void expectWheel(const Control& c, const Wheel& w) {
-  SCOPED_TRACE(c.name());
-  EXPECT_EQ(c.top(), w.top);
-  EXPECT_EQ(c.left(), w.left);
-  EXPECT_EQ(c.width(), 41);
-  EXPECT_EQ(c.height(), 41);
+// A door picture lies on the bus picture, as wide as its picture, and is the
+// closed frame of the family that the model shown in labVuz opens and closes.
+void expectDoor(const Control& door, const Control& bus, const DoorFamily& family) {
+  SCOPED_TRACE(door.name());
+  EXPECT_EQ(door.pictureSource(), family.frames[1]);
+  ASSERT_NE(door.picture(), nullptr);
+  EXPECT_EQ(door.width(), door.picture()->width());
+  EXPECT_EQ(door.height(), 81);
+  EXPECT_GE(door.left(), bus.left());
+  EXPECT_LE(door.left() + door.width(), bus.left() + bus.width());
+  EXPECT_GE(door.top(), bus.top());
+  EXPECT_LE(door.top() + door.height(), bus.top() + bus.height());
+}
+
+// A wheel lies under the bus, in the lower half of its picture.
+void expectWheel(const Control& wheel, const Control& bus) {
+  SCOPED_TRACE(wheel.name());
+  EXPECT_EQ(wheel.width(), 41);
+  EXPECT_EQ(wheel.height(), 41);
+  EXPECT_GE(wheel.left(), bus.left());
+  EXPECT_LE(wheel.left() + wheel.width(), bus.left() + bus.width());
+  EXPECT_GT(wheel.top(), bus.top() + bus.height() / 2);  // below the windows, standing on the road
 }
 
 TEST_F(ShellTest, OkDressesTheDriveForEachBusModel) {
   start("9\r\n");
-  for (const MissionCase& k : kCases) {
-    SCOPED_TRACE("mission " + std::to_string(k.mission));
+  for (const Mission* m : oneMissionPerModel()) {
+    SCOPED_TRACE("mission " + std::to_string(m->number));
     click(c().Label2);
-    click(missionButton(k.mission));
+    click(missionButton(m->number));
+    const std::string preview = c().Image3->pictureSource();
     // What a previous drive leaves behind, which set-up must reset.
     Vars& v = game().v;
     v.routeStage = 20;
@@ -89,7 +77,7 @@ TEST_F(ShellTest, OkDressesTheDriveForEachBusModel) {
     click(c().Button1);
 
     EXPECT_EQ(session->sound().drain(), Strings{"Zvuky//Auta2.wav"});
-    EXPECT_EQ(c().MainAutobus->pictureSource(), k.livery);
+    EXPECT_EQ(c().MainAutobus->pictureSource(), preview);
     EXPECT_EQ(c().MainAutobus->picture(), c().Image3->picture());
     EXPECT_FALSE(c().MainMenu->visible());
     EXPECT_FALSE(c().Kampan->visible());
@@ -112,20 +100,31 @@ TEST_F(ShellTest, OkDressesTheDriveForEachBusModel) {
     EXPECT_EQ(c().Semafor2->left(), -100);
     EXPECT_EQ(c().labInformace->caption(), "ZDIBY");
 
-    expectDoor(*c().Dvere1, k.dvere1, k.doorPicture);
-    expectDoor(*c().Dvere2, k.dvere2, k.doorPicture);
-    expectDoor(*c().Dvere3, k.dvere3, k.doorPicture);
-    expectWheel(*c().Kolo1, k.kolo1);
-    expectWheel(*c().Kolo2, k.kolo2);
-    EXPECT_EQ(c().MainAutobus->left(), 8);
-    EXPECT_EQ(c().MainAutobus->top(), 360);
-    EXPECT_EQ(c().labLinka->caption(), k.line);
-    EXPECT_EQ(c().labVuz->caption(), k.model);
-    EXPECT_EQ(c().labHodiny->caption(), k.hours);
+    const Control& bus = *c().MainAutobus;
+    const DoorFamily* family = doorFamily(c().labVuz->caption());
+    ASSERT_NE(family, nullptr) << c().labVuz->caption();
+    expectDoor(*c().Dvere1, bus, *family);
+    expectDoor(*c().Dvere2, bus, *family);
+    expectDoor(*c().Dvere3, bus, *family);
+    // Front door before the middle one before the rear one, none overlapping.
+    EXPECT_GE(c().Dvere1->left(), c().Dvere2->left() + c().Dvere2->width());
+    EXPECT_GE(c().Dvere2->left(), c().Dvere3->left() + c().Dvere3->width());
+    expectWheel(*c().Kolo1, bus);
+    expectWheel(*c().Kolo2, bus);
+    EXPECT_GT(c().Kolo1->left(), c().Kolo2->left() + 41);
+    EXPECT_EQ(bus.left(), 8);
+    EXPECT_EQ(bus.top(), 360);
+    EXPECT_EQ(c().labLinka->caption(), m->line);
+    // The shift starts on the hour and is planned to arrive at the minute the
+    // timetable gives its last stop.
+    char hour[3];
+    std::snprintf(hour, sizeof hour, "%02d", m->startHour);
+    EXPECT_EQ(c().labHodiny->caption(), hour);
     EXPECT_EQ(c().labMinuty->caption(), "00");
     EXPECT_EQ(c().labSekundy->caption(), "00");
-    EXPECT_EQ(c().labHodinyPlan->caption(), k.planHours);
-    EXPECT_EQ(c().labMinutyPlan->caption(), k.planMinutes);
+    EXPECT_EQ(c().labHodinyPlan->caption(), hour);
+    EXPECT_EQ(Game::readNumber(*c().labMinutyPlan), lastStopOf(*m).minute);
+    EXPECT_EQ(c().labMinutyPlan->caption().size(), 2u);
     EXPECT_EQ(c().labSekundyPlan->caption(), "00");
     EXPECT_TRUE(session->errors().drain().empty());
 

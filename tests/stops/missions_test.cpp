@@ -1,6 +1,7 @@
 // Every mission driven from the campaign screen to its evaluation with the
-// doors worked at every stop: the stops served, what the dashboard announces
-// after each closing, the map marker, the last stop and the unlocked level.
+// doors worked at every stop: the name plates, the announcements and the map
+// marker follow the stops of the line, the evaluation comes at the shift's
+// last stop and the next level is unlocked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,48 +9,19 @@
 #include <vector>
 
 #include "mission_driver.h"
+#include "shell/line20.h"
 
 namespace kz::test {
 namespace {
 
-struct Stop {
-  const char* nameBoard;       // the stop's own name plate
-  const char* announcedAfter;  // labInformace once the doors have closed there
-  int markerLeft, markerTop;   // Shape1 then
-};
-
-// Line 20 from Zdiby, served stop by stop.
-const Stop kLine20[] = {
-    {"Zdiby", "Šimice", 456, 288},
-    {"Šimice", "Hradbařov", 417, 365},
-    {"Hradbařov", "Hradbařov sever", 360, 364},
-    {"Hradbařov sever", "Polná", 328, 360},
-    {"Polná", "Na statku", 272, 350},
-    {"Na statku", "Výzkumný ústav", 225, 319},
-    {"Výzkumný ústav", "Slavkovo náměstí", 201, 298},
-    {"Slavkovo náměstí", "HYPERNOVA", 169, 282},
-    {"Hypernova", "Restaurace U Kafků", 153, 229},
-    {"Restaurace u Kafků", "Centrální banka", 185, 205},
-    {"Centrální banka", "U divadla", 233, 189},
-    {"U divadla", "Zámeček", 257, 173},
-    {"Zámeček", "Nábřeží", 281, 157},
-    {"Nábřeží", "Stromovka", 297, 125},
-    {"Stromovka", "Olšanská", 289, 101},
-    {"Olšanská", "Loděnice", 249, 75},
-    {"Loděnice", "Vyhlídka", 217, 51},
-    {"Vyhlídka", "Mezi lesy", 193, 37},
-    {"Mezi lesy", "Klutovely točna", 105, 21},
-    {"Klutovely konečná", "SMĚR: Zdiby", 105, 21},
-};
-
-struct Mission {
-  int number;
-  std::size_t stops;  // the evaluation comes with the closing at this stop
-};
+// What labInformace shows after the closing at stop i (0-based) of the
+// line: the next stop, or the way back after the last one.
+bool announcesNext(const std::string& text, std::size_t i) {
+  return i + 1 < std::size(kLine20) ? namesStop(text, kLine20[i + 1]) : text == "SMĚR: Zdiby";
+}
 
 TEST(Missions, DrivenToTheEvaluation) {
-  const Mission missions[] = {{1, 8}, {2, 8}, {3, 13}, {4, 13}, {5, 17}, {6, 17}, {7, 20}, {8, 20}, {9, 20}};
-  for (const Mission& m : missions) {
+  for (const Mission& m : kMissions) {
     SCOPED_TRACE("mission " + std::to_string(m.number));
     SessionOptions opt;
     opt.dataRoot = KZ_DATA_DIR;
@@ -62,21 +34,25 @@ TEST(Missions, DrivenToTheEvaluation) {
     if (!run.started) {
       std::string why;
       for (const std::string& e : s.errors().drain()) why += " " + e + ";";
-      GTEST_SKIP() << "the campaign screen cannot start mission " << m.number << " with this data tree:" << why;
+      FAIL() << "the campaign screen cannot start mission " << m.number << ":" << why;
     }
 
     ASSERT_EQ(run.failure, "");
-    ASSERT_EQ(run.stops.size(), m.stops);
+    ASSERT_EQ(run.stops.size(), static_cast<std::size_t>(m.lastStop));
     for (std::size_t i = 0; i < run.stops.size(); ++i) {
       SCOPED_TRACE("stop " + std::to_string(i + 1));
       const ServedStop& got = run.stops[i];
-      const Stop& want = kLine20[i];
-      EXPECT_EQ(got.nameBoard, want.nameBoard);
-      EXPECT_EQ(got.announcedBefore, i == 0 ? "ZDIBY" : kLine20[i - 1].announcedAfter);
-      EXPECT_EQ(got.announcedAfter, want.announcedAfter);
-      EXPECT_EQ(got.markerLeft, want.markerLeft);
-      EXPECT_EQ(got.markerTop, want.markerTop);
-      const bool last = i + 1 == m.stops;
+      // The plate, the announcements and the marker all name this stop of
+      // the line, then the next one.
+      EXPECT_TRUE(namesStop(got.nameBoard, kLine20[i])) << got.nameBoard;
+      EXPECT_TRUE(i == 0 ? got.announcedBefore == "ZDIBY" : got.announcedBefore == run.stops[i - 1].announcedAfter)
+          << got.announcedBefore;
+      EXPECT_TRUE(namesStop(got.announcedBefore, kLine20[i])) << got.announcedBefore;
+      EXPECT_TRUE(announcesNext(got.announcedAfter, i)) << got.announcedAfter;
+      const MapMarker marker = mapMarker(kLine20[std::min(i + 1, std::size(kLine20) - 1)]);
+      EXPECT_EQ(got.markerLeft, marker.left);
+      EXPECT_EQ(got.markerTop, marker.top);
+      const bool last = i + 1 == run.stops.size();
       EXPECT_EQ(got.evaluationShown, last);
       if (last) {
         EXPECT_EQ(got.onBoardAfter, "0");  // everybody gets off at the mission's last stop

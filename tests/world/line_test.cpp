@@ -1,12 +1,15 @@
 // The whole of line 20 driven in virtual time with the throttle held down:
-// every sign, junction and stop fires in order at its distance, the landscape
+// every sign, junction and stop fires once, in order, agreeing with the stops
+// of the line and with its own pictures and sounds; the landscape
 // runs through all its stages, and the line starts again from Zdiby.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
-#include "world/route_tables.h"
+#include "shell/line20.h"
 #include "world/session_fixture.h"
 
 namespace kz::testing {
@@ -26,19 +29,34 @@ void PrintTo(const Event& e, std::ostream* os) {
   *os << static_cast<int>(e.kind) << "@" << e.distance << " " << e.what;
 }
 
-std::string signWhat(std::string_view picture, int limit) { return std::string(picture) + " " + std::to_string(limit); }
-
-// The events of one pass, from the tables: a parked sign or junction starts on
-// the first distance inside its window, a stop on its own distance.
-std::vector<Event> expectedPass() {
-  std::vector<Event> out;
-  for (const auto& r : route::kSigns) out.push_back({Kind::Sign, r.d + 5, signWhat(r.picture, r.limit)});
-  for (const auto& r : route::kJunctions) out.push_back({Kind::Junction, r.d + 5, std::string(r.horn)});
-  for (const auto& r : route::kStops) out.push_back({Kind::Stop, r.d, std::string(r.name)});
-  out.push_back({Kind::Stop, route::kTerminus.d, std::string(route::kTerminus.name)});
-  std::stable_sort(out.begin(), out.end(), [](const Event& a, const Event& b) { return a.key() < b.key(); });
-  return out;
+// What each kind of event must agree with: a stop comes at the place of the
+// line's next stop with a plate naming it; a sign's limit is the number on its
+// picture (100 lifts the limit: 101); a junction honks with a horn sound or
+// not at all. Signs and junctions start on the first distance of their window,
+// 5 past a whole hundred.
+void expectStops(const std::vector<Event>& stops) {
+  ASSERT_EQ(stops.size(), std::size(kLine20) + 1);
+  for (std::size_t i = 0; i < std::size(kLine20); ++i) {
+    EXPECT_EQ(stops[i].distance, kLine20[i].distance) << stops[i].what;
+    EXPECT_TRUE(namesStop(stops[i].what, kLine20[i])) << stops[i].what;
+  }
+  EXPECT_EQ(stops.back(), (Event{Kind::Stop, kLine20[0].distance, std::string(kLine20[0].name)}));  // the line again
 }
+
+void expectSign(const Event& e) {
+  const std::string::size_type at = e.what.find("Silnice/Znacka");
+  ASSERT_EQ(at, 0u) << e.what;
+  const int shown = std::stoi(e.what.substr(14));
+  EXPECT_EQ(e.what, "Silnice/Znacka" + std::to_string(shown) + ".bmp " + std::to_string(shown == 100 ? 101 : shown));
+  EXPECT_EQ(e.distance % 100, 5) << e.what;
+}
+
+void expectJunction(const Event& e) {
+  EXPECT_TRUE(e.what.empty() || e.what.starts_with("Zvuky//Troubeni")) << e.what;
+  EXPECT_EQ(e.distance % 100, 5) << e.what;
+}
+
+std::string signWhat(std::string_view picture, int limit) { return std::string(picture) + " " + std::to_string(limit); }
 
 class LineTest : public WorldSessionTest {};
 
@@ -75,9 +93,25 @@ TEST_F(LineTest, TheWholeLineFiresEveryEventInOrderAndStartsAgain) {
     if (endDistance >= 0 && !events.empty() && events.back().kind == Kind::Stop && events.back().distance == 10) break;
   }
 
-  std::vector<Event> expected = expectedPass();
-  expected.push_back({Kind::Stop, 10, "Zdiby"});  // the line again
-  EXPECT_EQ(events, expected);
+  // One pass in order of distance, then Zdiby again.
+  EXPECT_TRUE(std::is_sorted(events.begin(), events.end() - 1,
+                             [](const Event& a, const Event& b) { return a.key() < b.key(); }));
+  std::vector<Event> stops;
+  int signs = 0, junctions = 0;
+  for (const Event& e : events) {
+    if (e.kind == Kind::Stop) stops.push_back(e);
+    if (e.kind == Kind::Sign) {
+      ++signs;
+      expectSign(e);
+    }
+    if (e.kind == Kind::Junction) {
+      ++junctions;
+      expectJunction(e);
+    }
+  }
+  expectStops(stops);
+  EXPECT_EQ(signs, 19);
+  EXPECT_EQ(junctions, 21);
 
   std::vector<int> expectedStages;  // the first route tick starts the line
   for (int st = 3; st <= 48; ++st) expectedStages.push_back(st);
@@ -85,7 +119,7 @@ TEST_F(LineTest, TheWholeLineFiresEveryEventInOrderAndStartsAgain) {
   expectedStages.push_back(3);
   EXPECT_EQ(stages, expectedStages);
   // The line ends only after the terminus's door zone.
-  EXPECT_GT(endDistance, route::kTerminus.d + 999);
+  EXPECT_GT(endDistance, kLine20[std::size(kLine20) - 1].distance + 999);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/settings.h"
 #include "toolkit/clock.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
@@ -165,10 +166,10 @@ class Presenter {
 }  // namespace
 
 namespace {
-int runLoop(SDL_Window* window, int refresh);
+int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen);
 }
 
-int runSdlGame() {
+int runSdlGame(const GameStart& start) {
 #ifdef KZ_FRAME_STATS
   gStarted = std::chrono::steady_clock::now();
 #endif
@@ -180,9 +181,11 @@ int runSdlGame() {
   }
   // The modern form of the exclusive 800 x 600 mode: a full-screen window
   // showing the scene scaled to the monitor. F11 switches to an 800 x 600
-  // window and back.
+  // window and back; the choice is kept in the settings.
+  Settings settings = loadSettings(start.files.settingsPath());
+  const bool fullscreen = start.fullscreen.value_or(settings.fullscreen);
   SDL_Window* window = SDL_CreateWindow("Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
-                                        SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::fprintf(stderr, "Kurzovka: cannot open a window: %s\n", SDL_GetError());
     SDL_Quit();
@@ -195,7 +198,7 @@ int runSdlGame() {
 
   int result = 1;
   try {
-    result = runLoop(window, refresh);
+    result = runLoop(window, refresh, start, settings, fullscreen);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", e.what(), window);
@@ -210,8 +213,10 @@ int runSdlGame() {
 
 namespace {
 
-int runLoop(SDL_Window* window, int refresh) {
-  bool fullscreen = true;
+int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen) {
+  const std::string savePath = start.files.path("Data//Data.dll");
+  start.files.prepare(savePath);
+  start.files.prepare(start.files.settingsPath());
 
   AssetStore assets;
   registerBuiltins(assets);
@@ -220,7 +225,8 @@ int runLoop(SDL_Window* window, int refresh) {
   box.window = window;
   ErrorReporter errors(&box);
   FontSystem fonts;
-  Game game(Services{assets, sound, errors, &fonts, "Data//Data.dll", timeSeed()});
+  Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(),
+                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath()});
   Compositor compositor(fonts);
   Frame frame;
   Presenter presenter(window);
@@ -250,6 +256,8 @@ int runLoop(SDL_Window* window, int refresh) {
             SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             if (!fullscreen) SDL_SetWindowSize(window, 800, 600);
             exposed = true;
+            game.settings.fullscreen = fullscreen;
+            game.keepSettings();
           } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
             // Every press and every auto-repeat is one press of the letter.
             game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));

@@ -12,91 +12,56 @@
 #include "draw.h"
 #include "fonts.h"
 #include "palette.h"
+#include "shell/line20.h"
 
 namespace ag {
 
-const std::array<BusModel, 5> kBusModels = {{
-    {"Karosa B731",
-     "KarosaB731",
-     "KarosaB731a",
-     DoorFamily::Karosa,
-     {305, 139, 6},
-     {18, 18, 18},
-     {311.5, 108.5},
-     97.5,
-     3,
-     395,
-     4,
-     20,
-     57,
-     60,
-     97,
-     0},
-    {"Karosa B732",
-     "KarosaB732",
-     "KarosaB732a",
-     DoorFamily::Karosa,
-     {318, 152, 19},
-     {20, 20, 20},
-     {324.5, 121.5},
-     98.5,
-     16,
-     408,
-     6,
-     22,
-     59,
-     62,
-     98,
-     0},
-    {"Kar. Renault",
-     "Renault",
-     "KarosaRenaulta",
-     DoorFamily::Renault,
-     {379, 207, 37},
-     {24, 23, 22},
-     {350.5, 121.5},
-     97.5,
-     6,
-     443,
-     7,
-     22,
-     66,
-     69,
-     100,
-     2},
-    {"Karosa B951",
-     "KarosaB951E",
-     "KarosaB951Ea",
-     DoorFamily::Karosa,
-     {292, 140, 15},
-     {18, 18, 18},
-     {292.5, 119.5},
-     96.5,
-     9,
-     386,
-     4,
-     20,
-     58,
-     61,
-     96,
-     1},
-    {"Irisbus Citelis",
-     "Citelis",
-     "Citelisa",
-     DoorFamily::Renault,
-     {374, 207, 39},
-     {22, 22, 22},
-     {347.5, 123.5},
-     98.5,
-     8,
-     438,
-     11,
-     24,
-     66,
-     69,
-     100,
-     3},
-}};
+namespace {
+
+struct Body {
+  double x0, x1, roof, winTop, winBottom, belt, skirt;
+  int style;
+};
+
+// clang-format off
+constexpr Body kBodies[5] = {
+//   rear  front  roof  window top, bottom  belt  skirt  style
+    {3,    395,   4,    20,  57,            60,   97,    0},  // Karosa B731
+    {16,   408,   6,    22,  59,            62,   98,    0},  // Karosa B732
+    {6,    443,   7,    22,  66,            69,   100,   2},  // Kar. Renault
+    {9,    386,   4,    20,  58,            61,   96,    1},  // Karosa B951
+    {8,    438,   11,   24,  66,            69,   100,   3},  // Irisbus Citelis
+};
+// clang-format on
+
+BusModel dressed(const kz::BusModelInfo& g, const Body& b) {
+  const auto doorX = [](const kz::DoorPlace& d) { return d.left - kz::kBusLeft; };
+  const auto doorY = [](const kz::DoorPlace& d) { return d.top - kz::kBusTop; };
+  const auto wheelX = [](const kz::WheelPlace& w) { return w.left + kz::kWheelSize / 2.0 - kz::kBusLeft; };
+  return {g.name,
+          g.liveryStem,
+          g.dvere1.width == kKarosaDoorWidth ? DoorFamily::Karosa : DoorFamily::Renault,
+          {doorX(g.dvere1), doorX(g.dvere2), doorX(g.dvere3)},
+          {doorY(g.dvere1), doorY(g.dvere2), doorY(g.dvere3)},
+          {wheelX(g.kolo1), wheelX(g.kolo2)},
+          g.kolo1.top + kz::kWheelSize / 2.0 - kz::kBusTop,
+          b.x0,
+          b.x1,
+          b.roof,
+          b.winTop,
+          b.winBottom,
+          b.belt,
+          b.skirt,
+          b.style};
+}
+
+}  // namespace
+
+const std::array<BusModel, 5> kBusModels = [] {
+  std::array<BusModel, 5> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = dressed(kz::kBusModels[i], kBodies[i]);
+  return out;
+}();
 
 const std::array<Livery, 5> kLiveries = {{
     {hex(0xF3E8CB), hex(0xC9302C), hex(0xC9302C), hex(0xF8F4EA), false},  // city red and cream
@@ -155,7 +120,7 @@ void addBuses(Catalogue& c) {
   // low-floor models reach x 443 with their front doors.
   for (const BusModel& m : kBusModels)
     for (int l = 0; l < 5; ++l)
-      c.bmp(Tree::Data, std::string("Textures/Vozy/") + m.folder + "/" + m.stem + std::to_string(l) + ".bmp", [&m, l] {
+      c.bmp(Tree::Data, m.liveryStem + std::to_string(l) + ".bmp", [&m, l] {
         Canvas cv(457, 105, true);
         drawBus(cv.cr(), m, kLiveries[static_cast<std::size_t>(l)]);
         return cv.finish();

@@ -13,10 +13,11 @@ namespace ag {
 
 enum class DoorFamily { Karosa, Renault };
 
+// The game's model (shell/line20.h) in the art's terms: the places of its
+// doors and wheels in the livery picture, and the body drawn around them.
 struct BusModel {
-  const char* name;    // as the dashboard writes it
-  const char* folder;  // livery files: Textures/Vozy/<folder>/<stem><n>.bmp
-  const char* stem;
+  const char* name;        // as the dashboard writes it
+  const char* liveryStem;  // livery files: <liveryStem><n>.bmp
   DoorFamily doors;
   // Places in the livery picture, whose top-left lies at window 8, 360.
   std::array<int, 3> doorX;      // left of the front, middle and rear door pictures

@@ -135,6 +135,122 @@ namespace {
 
 using namespace land;
 
+// The trees of one forest piece, planted from the back to the front with one
+// random generator, so every piece draws the same from its seed.
+class Wood {
+ public:
+  Wood(cairo_t* cr, bool conifers, double w, double edge, Rng& r)
+      : cr_(cr), conifers_(conifers), w_(w), edge_(edge), r_(r) {}
+
+  // The height of the canopy's top along the piece.
+  static double canopy(double x) {
+    return 98 - 9 * std::sin(x / 37.0 + 0.5) - 7 * std::sin(x / 83.0 + 2.0) - 4 * std::sin(x / 13.0);
+  }
+
+  // The far wood: one dark mass closing every gap between the trees.
+  void farMass() {
+    const Rgb massColour = conifers_ ? hex(0x2C5E45) : hex(0x3F7E3E);
+    cairo_move_to(cr_, edge_ - 6, kHeight);
+    for (double x = edge_ - 6; x <= w_ - edge_ + 6; x += 4) {
+      double top = canopy(x) + 16 + (conifers_ ? 5 * std::fabs(std::sin(x / 5.0)) : 3 * std::sin(x / 7.0));
+      cairo_line_to(cr_, x, top);
+    }
+    cairo_line_to(cr_, w_ - edge_ + 6, kHeight);
+    cairo_close_path(cr_);
+    paint(cr_, mix(massColour, pal::kHillFar, 0.25), Look{0, 0.15, 0.3});
+  }
+
+  // Rows from the back to the front; the ends thin out.
+  void rows() {
+    for (int row = 0; row < 3; ++row) {
+      double x = r_.range(-10, 10);
+      while (x < w_ + 10) {
+        double fromEnd = std::min(x, w_ - x);
+        bool keep = fromEnd > edge_ + 10 || r_.unit() < (fromEnd / edge_) * 0.55 + 0.1;
+        double base = kBase + 14 + row * 14 + r_.range(-3, 3);
+        double top = canopy(x) + (2 - row) * 7 + r_.range(-10, 12);
+        if (fromEnd < edge_) top += (edge_ - fromEnd) * 0.5;  // lower and smaller towards the ends
+        if (keep && fromEnd > 4) plant(x, base, base - top);
+        x += (conifers_ ? r_.range(11, 22) : r_.range(16, 34)) * (fromEnd < edge_ ? 1.5 : 1.0);
+      }
+    }
+  }
+
+  // The clumps on both boundaries, tall enough to hide the maps' hills.
+  void boundaryClumps() {
+    for (double bx : {edge_, w_ - edge_})
+      for (int k = 0; k < 3; ++k) {
+        double x = bx + r_.range(-14, 14), base = kBase + 20 + k * 10;
+        plant(x, base, base - r_.range(62, 74));
+      }
+  }
+
+  // Young trees and shrubs in front, hiding the trunks, then undergrowth
+  // along the foot of the wood.
+  void frontGrowth() {
+    if (!conifers_)
+      for (double x = r_.range(0, 20); x < w_; x += r_.range(22, 46)) {
+        if (thinnedAt(x)) continue;
+        tree(cr_, TreeKind::Round, x, kHeight - r_.range(4, 14), r_.range(46, 70), static_cast<unsigned>(r_.next()));
+      }
+    for (double x = 6; x < w_ - 6; x += r_.range(12, 24)) {
+      if (thinnedAt(x)) continue;
+      bush(cr_, x, kHeight - r_.range(0, 12), r_.range(7, 13), static_cast<unsigned>(r_.next()));
+    }
+  }
+
+ private:
+  void plant(double x, double base, double h) {
+    TreeKind k;
+    if (conifers_)
+      k = r_.chance(0.14) ? TreeKind::Birch : (r_.chance(0.7) ? TreeKind::Spruce : TreeKind::Pine);
+    else
+      k = r_.chance(0.12) ? TreeKind::Birch : (r_.chance(0.4) ? TreeKind::Oak : TreeKind::Round);
+    tree(cr_, k, x, base, k == TreeKind::Birch ? h * 0.85 : h, static_cast<unsigned>(r_.next()));
+  }
+
+  // Towards the ends fewer and fewer plants are kept.
+  bool thinnedAt(double x) {
+    double fromEnd = std::min(x, w_ - x);
+    return fromEnd < edge_ && r_.unit() > fromEnd / edge_;
+  }
+
+  cairo_t* cr_;
+  bool conifers_;
+  double w_, edge_;
+  Rng& r_;
+};
+
+// A woodland path with a signpost.
+void woodlandPath(cairo_t* cr) {
+  ellipse(cr, 640, 256, 80, 8);
+  paint(cr, hex(0xC9A66E), Look::flat(0));
+  rect(cr, 600, 218, 3, 40);
+  paint(cr, hex(0x8B6138), Look::flat(1));
+  polygon(cr, {{603, 220}, {628, 220}, {633, 225}, {628, 230}, {603, 230}});
+  paint(cr, hex(0xF2EFE6), Look::flat(1));
+  rect(cr, 606, 223.5, 20, 3);
+  setColor(cr, hex(0xD8322C));
+  cairo_fill(cr);
+}
+
+// A deer at the forest's edge.
+void deer(cairo_t* cr, double dx, double dy) {
+  ellipse(cr, dx, dy, 13, 6);
+  paint(cr, hex(0xA86B3C), Look{1.1, 0.3, 0.2});
+  for (double lx : {dx - 9.0, dx - 5.0, dx + 6.0, dx + 10.0}) {
+    rect(cr, lx - 1, dy + 3, 2, 12);
+    paint(cr, hex(0x8A5630), Look::flat(0.6));
+  }
+  polygon(cr, {{dx - 11, dy - 2}, {dx - 17, dy - 14}, {dx - 13, dy - 16}, {dx - 7, dy - 4}});
+  paint(cr, hex(0xA86B3C), Look::flat(1));
+  ellipse(cr, dx - 17, dy - 16, 5, 3.4);
+  paint(cr, hex(0xA86B3C), Look::flat(1));
+  line(cr, dx - 16, dy - 19, dx - 14, dy - 26);
+  line(cr, dx - 15, dy - 23, dx - 11, dy - 25);
+  stroke(cr, hex(0x6E4A2A), 1.3);
+}
+
 // A forest piece. Its ends (as wide as the overlap with the maps on either
 // side) are see-through around thinning trees, so the neighbouring map shows
 // between them; a tall clump of trees stands on each boundary, and the
@@ -149,87 +265,15 @@ Picture forest(bool conifers, const char* seed) {
   sky(cr, edge, w - edge);
   clouds(cr, edge + 40, w - edge - 40, g0);
   meadow(cr, edge, w - edge, g0);
-  auto canopy = [&](double x) {
-    return 98 - 9 * std::sin(x / 37.0 + 0.5) - 7 * std::sin(x / 83.0 + 2.0) - 4 * std::sin(x / 13.0);
-  };
-  const Rgb massColour = conifers ? hex(0x2C5E45) : hex(0x3F7E3E);
-  // The far wood: one dark mass closing every gap between the trees.
-  cairo_move_to(cr, edge - 6, kHeight);
-  for (double x = edge - 6; x <= w - edge + 6; x += 4) {
-    double top = canopy(x) + 16 + (conifers ? 5 * std::fabs(std::sin(x / 5.0)) : 3 * std::sin(x / 7.0));
-    cairo_line_to(cr, x, top);
-  }
-  cairo_line_to(cr, w - edge + 6, kHeight);
-  cairo_close_path(cr);
-  paint(cr, mix(massColour, pal::kHillFar, 0.25), Look{0, 0.15, 0.3});
-  auto plant = [&](double x, double base, double h) {
-    TreeKind k;
-    if (conifers)
-      k = r.chance(0.14) ? TreeKind::Birch : (r.chance(0.7) ? TreeKind::Spruce : TreeKind::Pine);
-    else
-      k = r.chance(0.12) ? TreeKind::Birch : (r.chance(0.4) ? TreeKind::Oak : TreeKind::Round);
-    tree(cr, k, x, base, k == TreeKind::Birch ? h * 0.85 : h, static_cast<unsigned>(r.next()));
-  };
-  // Rows from the back to the front; the ends thin out.
-  for (int row = 0; row < 3; ++row) {
-    double x = r.range(-10, 10);
-    while (x < w + 10) {
-      double fromEnd = std::min(x, w - x);
-      bool keep = fromEnd > edge + 10 || r.unit() < (fromEnd / edge) * 0.55 + 0.1;
-      double base = kBase + 14 + row * 14 + r.range(-3, 3);
-      double top = canopy(x) + (2 - row) * 7 + r.range(-10, 12);
-      if (fromEnd < edge) top += (edge - fromEnd) * 0.5;  // lower and smaller towards the ends
-      if (keep && fromEnd > 4) plant(x, base, base - top);
-      x += (conifers ? r.range(11, 22) : r.range(16, 34)) * (fromEnd < edge ? 1.5 : 1.0);
-    }
-  }
-  // The clumps on both boundaries, tall enough to hide the maps' hills.
-  for (double bx : {edge, w - edge})
-    for (int k = 0; k < 3; ++k) {
-      double x = bx + r.range(-14, 14), base = kBase + 20 + k * 10;
-      plant(x, base, base - r.range(62, 74));
-    }
-  // Young trees and shrubs in front, hiding the trunks.
-  if (!conifers)
-    for (double x = r.range(0, 20); x < w; x += r.range(22, 46)) {
-      double fromEnd = std::min(x, w - x);
-      if (fromEnd < edge && r.unit() > fromEnd / edge) continue;
-      tree(cr, TreeKind::Round, x, kHeight - r.range(4, 14), r.range(46, 70), static_cast<unsigned>(r.next()));
-    }
-  // Undergrowth along the foot of the wood.
-  for (double x = 6; x < w - 6; x += r.range(12, 24)) {
-    double fromEnd = std::min(x, w - x);
-    if (fromEnd < edge && r.unit() > fromEnd / edge) continue;
-    bush(cr, x, kHeight - r.range(0, 12), r.range(7, 13), static_cast<unsigned>(r.next()));
-  }
-  if (!conifers) {
-    // A woodland path with a signpost.
-    ellipse(cr, 640, 256, 80, 8);
-    paint(cr, hex(0xC9A66E), Look::flat(0));
-    rect(cr, 600, 218, 3, 40);
-    paint(cr, hex(0x8B6138), Look::flat(1));
-    polygon(cr, {{603, 220}, {628, 220}, {633, 225}, {628, 230}, {603, 230}});
-    paint(cr, hex(0xF2EFE6), Look::flat(1));
-    rect(cr, 606, 223.5, 20, 3);
-    setColor(cr, hex(0xD8322C));
-    cairo_fill(cr);
-  } else {
-    // A deer at the forest's edge.
-    const double dx = 760, dy = 244;
-    ellipse(cr, dx, dy, 13, 6);
-    paint(cr, hex(0xA86B3C), Look{1.1, 0.3, 0.2});
-    for (double lx : {dx - 9.0, dx - 5.0, dx + 6.0, dx + 10.0}) {
-      rect(cr, lx - 1, dy + 3, 2, 12);
-      paint(cr, hex(0x8A5630), Look::flat(0.6));
-    }
-    polygon(cr, {{dx - 11, dy - 2}, {dx - 17, dy - 14}, {dx - 13, dy - 16}, {dx - 7, dy - 4}});
-    paint(cr, hex(0xA86B3C), Look::flat(1));
-    ellipse(cr, dx - 17, dy - 16, 5, 3.4);
-    paint(cr, hex(0xA86B3C), Look::flat(1));
-    line(cr, dx - 16, dy - 19, dx - 14, dy - 26);
-    line(cr, dx - 15, dy - 23, dx - 11, dy - 25);
-    stroke(cr, hex(0x6E4A2A), 1.3);
-  }
+  Wood wood(cr, conifers, w, edge, r);
+  wood.farMass();
+  wood.rows();
+  wood.boundaryClumps();
+  wood.frontGrowth();
+  if (conifers)
+    deer(cr, 760, 244);
+  else
+    woodlandPath(cr);
   return cv.finish();
 }
 

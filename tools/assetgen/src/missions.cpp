@@ -12,10 +12,10 @@
 #include "draw.h"
 #include "fonts.h"
 #include "land.h"
-#include "line20.h"
 #include "palette.h"
 #include "rng.h"
 #include "scenes.h"
+#include "shell/line20.h"
 
 namespace ag {
 
@@ -180,7 +180,7 @@ Landmark landmarkOf(int lastStop) {
 
 // A shift: its light and its last stop, the bus it is driven with, and
 // darker room at the left for the campaign's buttons and description.
-Picture missionPicture(const line20::Shift& sh) {
+Picture missionPicture(const kz::Mission& sh) {
   Canvas cv(500, 399, false);
   cairo_t* cr = cv.cr();
   SceneLayout s{500,
@@ -188,7 +188,7 @@ Picture missionPicture(const line20::Shift& sh) {
                 static_cast<double>(sh.startHour),
                 262,
                 landmarkOf(sh.lastStop),
-                sh.model,
+                static_cast<int>(sh.model),
                 0,
                 0.42,
                 262,
@@ -213,12 +213,11 @@ Picture missionPicture(const line20::Shift& sh) {
   cairo_pattern_destroy(g);
   outlinedText(cr, 236, 44, "SMĚNA " + std::to_string(sh.number), Face::Black, 32, pal::kYellow);
   char times[64];
-  std::snprintf(times, sizeof times, "%d.00 → %d.%02d", sh.startHour, sh.arrivalHour, sh.arrivalMinute);
+  std::snprintf(times, sizeof times, "%d.00 → %d.%02d", sh.startHour, sh.startHour, kz::plannedMinute(sh));
   outlinedText(cr, 238, 70, std::string("Linka ") + sh.line, Face::Heavy, 17, pal::kWhite);
-  outlinedText(cr, 238, 91, sh.bus, Face::Heavy, 15, pal::kWhite);
+  outlinedText(cr, 238, 91, kz::busModel(sh.model).name, Face::Heavy, 15, pal::kWhite);
   outlinedText(cr, 238, 111, times, Face::Heavy, 15, pal::kWhite);
-  outlinedText(cr, 238, 131, std::string("do: ") + line20::kStops[static_cast<std::size_t>(sh.lastStop - 1)].name,
-               Face::Heavy, 13, hex(0xFFE28A));
+  outlinedText(cr, 238, 131, "do: " + std::string(kz::lastStopOf(sh).name), Face::Heavy, 13, hex(0xFFE28A));
   clockFace(cr, 452, 58, 34, sh.startHour);
   return cv.finish();
 }
@@ -252,7 +251,7 @@ Picture photo(int w, int h, double hour, Landmark l, int model, int livery, doub
 }  // namespace
 
 void addMissions(Catalogue& c) {
-  for (const line20::Shift& sh : line20::kShifts) {
+  for (const kz::Mission& sh : kz::kMissions) {
     char path[40];
     std::snprintf(path, sizeof path, "Textures/Mise/%03d.jpg", sh.number);
     c.jpeg(Tree::Data, path, [sh] { return missionPicture(sh); });

@@ -11,9 +11,9 @@
 #include "draw.h"
 #include "fonts.h"
 #include "land.h"
-#include "line20.h"
 #include "palette.h"
 #include "sheet.h"
+#include "shell/line20.h"
 #include "texts.h"
 
 namespace ag {
@@ -188,8 +188,7 @@ void drive(Screen& s, const Drive& d) {
   s.picture(data("Doprava/AutobusMHD2.bmp"), 330, 320, 405, 120);
   s.picture(data("Doprava/AutoP.bmp"), 760, 375, 120, 65);
   const BusModel& m = kBusModels[static_cast<std::size_t>(d.model)];
-  s.picture(data(std::string("Textures/Vozy/") + m.folder + "/" + m.stem + std::to_string(d.livery) + ".bmp"), 8, 360,
-            457, 110);
+  s.picture(data(m.liveryStem + std::to_string(d.livery) + ".bmp"), 8, 360, 457, 110);
   const bool karosa = m.doors == DoorFamily::Karosa;
   const std::string door =
       karosa ? data("Textures/Vozy/KarosaB732/KarosaB732Dvere") : data("Textures/Vozy/Renault/RenaultDvere");
@@ -263,9 +262,8 @@ Mockup campaign(const PictureIndex& pics, int shift) {
   s.picture(data(jpg), kx, ky, 505, 401);
   s.label(kx + 16, ky + 8, "Kampaň", Face::SansBold, 26, pal::kBlack);
   s.label(kx + 18, ky + 10, "Kampaň", Face::SansBold, 26, pal::kYellow);
-  const line20::Shift& sh = line20::kShifts[static_cast<std::size_t>(shift - 1)];
-  const BusModel& m = kBusModels[static_cast<std::size_t>(sh.model)];
-  s.picture(data(std::string("Textures/Vozy/") + m.folder + "/" + m.stem + "2.bmp"), kx + 224, ky + 296, 457, 105);
+  const BusModel& m = kBusModels[static_cast<std::size_t>(kz::findMission(shift)->model)];
+  s.picture(data(m.liveryStem + std::string("2.bmp")), kx + 224, ky + 296, 457, 105);
   const Rgb black = pal::kBlack;
   s.label(kx + 318, ky + 279, "Vyber vzhled", Face::ArialBold, 13, pal::kYellow, &black);
   s.button(kx + 432, ky + 276, 57, 25, "");

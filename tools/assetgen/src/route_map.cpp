@@ -9,14 +9,14 @@
 #include "catalogue.h"
 #include "draw.h"
 #include "fonts.h"
-#include "line20.h"
 #include "palette.h"
 #include "rng.h"
+#include "shell/line20.h"
 
 namespace ag {
 namespace {
 
-using line20::kStops;
+using kz::kLine20;
 
 constexpr Rgb kPaper = hex(0xF3EFD9);
 constexpr Rgb kWood = hex(0xA9CF8E);
@@ -86,9 +86,10 @@ constexpr Tag kTags[20] = {
     {9, 4, Align::Left},     {9, 4, Align::Left},    {0, -9, Align::Centre}, {0, 18, Align::Centre},
 };
 
-Picture routeMap() {
-  Canvas cv(505, 401, false);
-  cairo_t* cr = cv.cr();
+constexpr double kRailDash[] = {6, 6};
+
+// Paper with its grid, fields, woods, the town and the park.
+void countryside(cairo_t* cr) {
   rect(cr, 0, 0, 505, 401);
   setColor(cr, kPaper);
   cairo_fill(cr);
@@ -130,6 +131,10 @@ Picture routeMap() {
   ellipse(cr, 330, 132, 7, 4);
   setColor(cr, kRiver);
   cairo_fill(cr);
+}
+
+// The river, the railway and the roads that line 20 does not take.
+void waterAndRails(cairo_t* cr) {
   // The river through the town, past the embankment and the boat-house lake.
   const std::pair<double, double> river[] = {{505, 170}, {420, 175}, {340, 168}, {300, 148},
                                              {268, 110}, {270, 80},  {300, 45},  {330, 0}};
@@ -144,8 +149,7 @@ Picture routeMap() {
   smoothPath(cr, rail, 7);
   stroke(cr, hex(0x3A3A44), 3);
   smoothPath(cr, rail, 7);
-  const double dash[] = {6, 6};
-  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_dash(cr, kRailDash, 2, 0);
   stroke(cr, pal::kWhite, 1.6);
   cairo_set_dash(cr, nullptr, 0, 0);
   // Other roads.
@@ -159,9 +163,13 @@ Picture routeMap() {
     line(cr, seg[0], seg[1], seg[2], seg[3]);
     stroke(cr, pal::kWhite, 2);
   }
-  // Line 20: a white casing, then the red line through every stop.
+}
+
+// Line 20: a white casing, then the red line through every stop, the
+// turning loop at Klutovely and the named stop dots.
+void lineThroughTheStops(cairo_t* cr) {
   std::pair<double, double> pts[20];
-  for (int i = 0; i < 20; ++i) pts[i] = {static_cast<double>(kStops[i].mapX), static_cast<double>(kStops[i].mapY)};
+  for (int i = 0; i < 20; ++i) pts[i] = {static_cast<double>(kLine20[i].mapX), static_cast<double>(kLine20[i].mapY)};
   smoothPath(cr, pts, 20);
   stroke(cr, pal::kWhite, 8);
   smoothPath(cr, pts, 20);
@@ -173,9 +181,13 @@ Picture routeMap() {
     const bool end = i == 0 || i == 19;
     circle(cr, pts[i].first, pts[i].second, end ? 6 : 4.2);
     paint(cr, pal::kWhite, Look{end ? 2.2 : 1.6, 0, 0}.withLine(hex(0x2A2630)));
-    label(cr, pts[i].first + kTags[i].dx, pts[i].second + kTags[i].dy, kStops[i].name, kTags[i].align, end);
+    label(cr, pts[i].first + kTags[i].dx, pts[i].second + kTags[i].dy, std::string(kLine20[i].name), kTags[i].align,
+          end);
   }
-  // Title, legend, north arrow and scale.
+}
+
+// Title, legend, north arrow and scale.
+void legend(cairo_t* cr) {
   roundedRect(cr, 330, 8, 166, 44, 5);
   paint(cr, pal::kWhite, Look{1.2, 0, 0.08}.withLine(hex(0x2A2630)));
   roundedRect(cr, 338, 15, 34, 30, 4);
@@ -201,7 +213,7 @@ Picture routeMap() {
   line(cr, 16, 373, 36, 373);
   stroke(cr, hex(0x3A3A44), 3);
   line(cr, 16, 373, 36, 373);
-  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_dash(cr, kRailDash, 2, 0);
   stroke(cr, pal::kWhite, 1.6);
   cairo_set_dash(cr, nullptr, 0, 0);
   setColor(cr, hex(0x2A2630));
@@ -213,6 +225,15 @@ Picture routeMap() {
   paint(cr, hex(0x2A2630), Look::flat(0));
   useFont(cr, Face::SansBold, 10);
   text(cr, 480, 393, "S", Align::Centre);
+}
+
+Picture routeMap() {
+  Canvas cv(505, 401, false);
+  cairo_t* cr = cv.cr();
+  countryside(cr);
+  waterAndRails(cr);
+  lineThroughTheStops(cr);
+  legend(cr);
   return cv.finish();
 }
 

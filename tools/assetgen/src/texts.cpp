@@ -2,12 +2,14 @@
 // in code page 1250 with CR LF line ends.
 #include "texts.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue.h"
+#include "shell/line20.h"
 
 namespace ag {
 namespace {
@@ -58,133 +60,55 @@ Bytes lines(const std::vector<std::string>& ls) {
   return Bytes(s.begin(), s.end());
 }
 
+// What each shift's text tells beyond its heading.
+// clang-format off
+const std::vector<std::string> kStories[9] = {
+    {"Jak se řídí:", "P – plyn", "B – brzda", "D – dveře", "A – alarm dveří", "MAPA – mapa linky", "KURS – jízdní řád", "", "Dodržuj rychlost,", "na červenou stůj.", "Na zastávce otevři", "dveře, nech lidi", "vystoupit i", "nastoupit, pak", "dveře zavři.", "Šťastnou cestu!"},
+    {"Ranní špička", "skončila, ale", "u Výzkumného", "ústavu pořád", "čeká dost lidí.", "", "Nespěchej a na", "každé zastávce", "počkej, až všichni", "nastoupí.", "", "Na Slavkově", "náměstí tě čeká", "potlesk!"},
+    {"Dnes jedeš dál,", "kolem Hypernovy", "až do centra.", "", "Za Hypernovou", "je třicítka", "a ve městě", "semafory.", "Na červenou", "se stojí!"},
+    {"Nízkopodlažní", "Renault se", "rozjíždí lehce.", "Hlídej si", "tachometr,", "v centru je", "padesátka.", "", "V poledne se", "sjíždějí lidé", "na oběd do", "centra, autobus", "bude plný."},
+    {"Odpoledne vede", "trasa podél", "řeky: Nábřeží,", "park Stromovka", "a Olšanská.", "", "V parku jsou", "chodci všude,", "jeď opatrně."},
+    {"Nová Karosa", "B951 je tichá", "a pohodlná.", "", "Na silnici", "mezi poli se", "opravuje, dej", "pozor na dělníky.", "", "Nezapomeň na", "všech zastávkách", "otevřít dveře."},
+    {"Celá trasa", "od Zdib až na", "konečnou", "do Klutovel.", "", "Za Vyhlídkou", "vede silnice", "lesem, střídá", "se tam osmdesát", "a padesát.", "", "Dvacet zastávek", "tě čeká."},
+    {"Odpolední", "špička: lidé", "jedou z práce", "domů a na", "zastávkách", "v centru jich", "čeká hodně.", "", "Do autobusu se", "vejde sedmdesát", "cestujících."},
+    {"Poslední", "zkouška: nový", "Citelis na", "celé lince.", "", "Jezdi plynule,", "dodržuj", "rychlost a", "světla a obsluž", "všech dvacet", "zastávek.", "", "Hodně štěstí!"},
+};
+// clang-format on
+
+// The heading of a shift's text, from the table of the line: the shift, its
+// line and bus, its start at Zdiby and its planned arrival at its last stop.
+// A bus name too long for a memo line goes on a line of its own.
+std::vector<std::string> heading(const kz::Mission& m) {
+  const std::string bus = kz::busModel(m.model).name;
+  std::vector<std::string> out{"SMĚNA " + std::to_string(m.number), std::string("Linka ") + m.line};
+  const std::size_t space = bus.rfind(' ');
+  if (bus.size() > 12 && space != std::string::npos) {
+    out.push_back("Vůz: " + bus.substr(0, space));
+    out.push_back(bus.substr(space + 1));
+  } else {
+    out.push_back("Vůz: " + bus);
+  }
+  char arrival[16];
+  std::snprintf(arrival, sizeof arrival, "%d.%02d", m.startHour, kz::plannedMinute(m));
+  out.push_back("Odjezd " + std::to_string(m.startHour) + ".00");
+  out.push_back("ze zastávky " + std::string(kz::kLine20[0].name));
+  out.push_back(std::string("Příjezd ") + arrival);
+  out.push_back(std::string(kz::lastStopOf(m).name));
+  out.push_back("");
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> levelLines(int n) {
   // Each text fits the 113-pixel memo of the campaign screen: at most about
   // twenty letters a line and 24 lines.
-  switch (n) {
-    case 1:
-      return {"SMĚNA 1",           "Linka 20X",         "Vůz: Karosa B731",   "Odjezd 8.00",
-              "ze zastávky Zdiby", "Příjezd 8.08",      "Slavkovo náměstí",   "",
-              "Jak se řídí:",      "P – plyn",          "B – brzda",          "D – dveře",
-              "A – alarm dveří",   "MAPA – mapa linky", "KURS – jízdní řád",  "",
-              "Dodržuj rychlost,", "na červenou stůj.", "Na zastávce otevři", "dveře, nech lidi",
-              "vystoupit i",       "nastoupit, pak",    "dveře zavři.",       "Šťastnou cestu!"};
-    case 2:
-      return {"SMĚNA 2",
-              "Linka 20X",
-              "Vůz: Karosa B732",
-              "Odjezd 9.00",
-              "ze zastávky Zdiby",
-              "Příjezd 9.08",
-              "Slavkovo náměstí",
-              "",
-              "Ranní špička",
-              "skončila, ale",
-              "u Výzkumného",
-              "ústavu pořád",
-              "čeká dost lidí.",
-              "",
-              "Nespěchej a na",
-              "každé zastávce",
-              "počkej, až všichni",
-              "nastoupí.",
-              "",
-              "Na Slavkově",
-              "náměstí tě čeká",
-              "potlesk!"};
-    case 3:
-      return {"SMĚNA 3",           "Linka 20N",       "Vůz: Karosa B732", "Odjezd 10.00",
-              "ze zastávky Zdiby", "Příjezd 10.16",   "Zámeček",          "",
-              "Dnes jedeš dál,",   "kolem Hypernovy", "až do centra.",    "",
-              "Za Hypernovou",     "je třicítka",     "a ve městě",       "semafory.",
-              "Na červenou",       "se stojí!"};
-    case 4:
-      return {"SMĚNA 4",           "Linka 20N",     "Vůz: Kar. Renault", "Odjezd 11.00",
-              "ze zastávky Zdiby", "Příjezd 11.16", "Zámeček",           "",
-              "Nízkopodlažní",     "Renault se",    "rozjíždí lehce.",   "Hlídej si",
-              "tachometr,",        "v centru je",   "padesátka.",        "",
-              "V poledne se",      "sjíždějí lidé", "na oběd do",        "centra, autobus",
-              "bude plný."};
-    case 5:
-      return {"SMĚNA 5",     "Linka 20o", "Vůz: Kar. Renault", "Odjezd 13.00",  "ze zastávky Zdiby", "Příjezd 13.23",
-              "Loděnice",    "",          "Odpoledne vede",    "trasa podél",   "řeky: Nábřeží,",    "park Stromovka",
-              "a Olšanská.", "",          "V parku jsou",      "chodci všude,", "jeď opatrně."};
-    case 6:
-      return {"SMĚNA 6",
-              "Linka 20o",
-              "Vůz: Karosa B951",
-              "Odjezd 14.00",
-              "ze zastávky Zdiby",
-              "Příjezd 14.23",
-              "Loděnice",
-              "",
-              "Nová Karosa",
-              "B951 je tichá",
-              "a pohodlná.",
-              "",
-              "Na silnici",
-              "mezi poli se",
-              "opravuje, dej",
-              "pozor na dělníky.",
-              "",
-              "Nezapomeň na",
-              "všech zastávkách",
-              "otevřít dveře."};
-    case 7:
-      return {"SMĚNA 7",
-              "Linka 20",
-              "Vůz: Karosa B731",
-              "Odjezd 15.00",
-              "ze zastávky Zdiby",
-              "Příjezd 15.29",
-              "Klutovely",
-              "",
-              "Celá trasa",
-              "od Zdib až na",
-              "konečnou",
-              "do Klutovel.",
-              "",
-              "Za Vyhlídkou",
-              "vede silnice",
-              "lesem, střídá",
-              "se tam osmdesát",
-              "a padesát.",
-              "",
-              "Dvacet zastávek",
-              "tě čeká."};
-    case 8:
-      return {"SMĚNA 8",           "Linka 20o",       "Vůz: Karosa B951", "Odjezd 16.00",
-              "ze zastávky Zdiby", "Příjezd 16.29",   "Klutovely",        "",
-              "Odpolední",         "špička: lidé",    "jedou z práce",    "domů a na",
-              "zastávkách",        "v centru jich",   "čeká hodně.",      "",
-              "Do autobusu se",    "vejde sedmdesát", "cestujících."};
-    case 9:
-      return {"SMĚNA 9",
-              "Linka 20",
-              "Vůz: Irisbus",
-              "Citelis",
-              "Odjezd 12.00",
-              "ze zastávky Zdiby",
-              "Příjezd 12.29",
-              "Klutovely",
-              "",
-              "Poslední",
-              "zkouška: nový",
-              "Citelis na",
-              "celé lince.",
-              "",
-              "Jezdi plynule,",
-              "dodržuj",
-              "rychlost a",
-              "světla a obsluž",
-              "všech dvacet",
-              "zastávek.",
-              "",
-              "Hodně štěstí!"};
-  }
-  return {};
+  const kz::Mission* m = kz::findMission(n);
+  if (!m) return {};
+  std::vector<std::string> out = heading(*m);
+  const std::vector<std::string>& story = kStories[n - 1];
+  out.insert(out.end(), story.begin(), story.end());
+  return out;
 }
 
 void addTexts(Catalogue& c) {

@@ -21,6 +21,10 @@ struct Shape {
   double rearPillar, roofBack, roofFront, screenBase;  // the glasshouse
   double hood, noseLen;                                // the bonnet
   double wheelR, wheelInset;
+  // Drawn centred on x 0: the rear end, the front end, a place from the rear.
+  double rear() const { return -len / 2; }
+  double front() const { return len / 2; }
+  double X(double fromRear) const { return rear() + fromRear; }
 };
 
 Shape shapeOf(CarKind k) {
@@ -58,23 +62,16 @@ void carWheel(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
-}  // namespace
-
-void drawCar(cairo_t* cr, CarKind kind, Rgb colour, double cx, double g, bool facingLeft) {
-  const Shape s = shapeOf(kind);
-  cairo_save(cr);
-  cairo_translate(cr, cx, g);
-  if (facingLeft) cairo_scale(cr, -1, 1);
-  // Local: the rear end at -len/2, the front at +len/2, up is negative y.
-  const double r0 = -s.len / 2, f0 = s.len / 2;
-  auto X = [&](double fromRear) { return r0 + fromRear; };
-  // The body below the windows.
+// The body below the windows, painted; its outline is kept to clip the
+// details drawn on it.
+cairo_path_t* carBody(cairo_t* cr, const Shape& s, Rgb colour) {
+  const double r0 = s.rear(), f0 = s.front();
   cairo_new_path(cr);
   cairo_move_to(cr, r0 + 2, -s.sill + 2);
   cairo_line_to(cr, r0, -s.sill - 4);
   cairo_line_to(cr, r0, -s.belt + 5);
   cairo_curve_to(cr, r0, -s.belt - 1, r0 + 2, -s.belt - 1, r0 + 6, -s.belt - 1);
-  cairo_line_to(cr, X(s.screenBase), -s.belt);
+  cairo_line_to(cr, s.X(s.screenBase), -s.belt);
   cairo_line_to(cr, f0 - s.noseLen, -s.hood);
   cairo_curve_to(cr, f0 - 3, -s.hood + 1, f0, -s.hood + 4, f0, -s.hood + 9);
   cairo_line_to(cr, f0, -s.sill - 3);
@@ -82,41 +79,51 @@ void drawCar(cairo_t* cr, CarKind kind, Rgb colour, double cx, double g, bool fa
   cairo_close_path(cr);
   cairo_path_t* body = cairo_copy_path(cr);
   paint(cr, colour, Look{1.5, 0.3, 0.25});
-  // The glasshouse.
+  return body;
+}
+
+// The glasshouse with its two windows and the driver; returns the x of the
+// pillar between the windows.
+double glasshouse(cairo_t* cr, const Shape& s, CarKind kind, Rgb colour) {
   cairo_new_path(cr);
-  cairo_move_to(cr, X(s.rearPillar), -s.belt);
-  cairo_line_to(cr, X(s.roofBack), -s.roof + 2);
-  cairo_curve_to(cr, X(s.roofBack) + 1, -s.roof, X(s.roofBack) + 3, -s.roof, X(s.roofBack) + 5, -s.roof);
-  cairo_line_to(cr, X(s.roofFront) - 3, -s.roof);
-  cairo_curve_to(cr, X(s.roofFront), -s.roof, X(s.roofFront) + 1, -s.roof + 1, X(s.roofFront) + 2, -s.roof + 3);
-  cairo_line_to(cr, X(s.screenBase), -s.belt);
+  cairo_move_to(cr, s.X(s.rearPillar), -s.belt);
+  cairo_line_to(cr, s.X(s.roofBack), -s.roof + 2);
+  cairo_curve_to(cr, s.X(s.roofBack) + 1, -s.roof, s.X(s.roofBack) + 3, -s.roof, s.X(s.roofBack) + 5, -s.roof);
+  cairo_line_to(cr, s.X(s.roofFront) - 3, -s.roof);
+  cairo_curve_to(cr, s.X(s.roofFront), -s.roof, s.X(s.roofFront) + 1, -s.roof + 1, s.X(s.roofFront) + 2, -s.roof + 3);
+  cairo_line_to(cr, s.X(s.screenBase), -s.belt);
   cairo_close_path(cr);
   paint(cr, colour, Look{1.5, 0.35, 0.0});
   // Windows inside it, split by the pillar.
   const double inset = 3;
-  const double pillar = (X(s.roofBack) + X(s.roofFront)) / 2 + (kind == CarKind::Van ? 8 : 2);
+  const double pillar = (s.X(s.roofBack) + s.X(s.roofFront)) / 2 + (kind == CarKind::Van ? 8 : 2);
   const double wt = -s.roof + inset + 1, wb = -s.belt - 1.5;
   auto edgeAt = [&](double ax, double ay, double bx, double by, double y) {
     return ax + (bx - ax) * (y - ay) / (by - ay);
   };
-  double rearTop = edgeAt(X(s.rearPillar), -s.belt, X(s.roofBack), -s.roof, wt) + inset;
-  double rearBot = edgeAt(X(s.rearPillar), -s.belt, X(s.roofBack), -s.roof, wb) + inset;
-  double frontTop = edgeAt(X(s.screenBase), -s.belt, X(s.roofFront) + 2, -s.roof + 3, wt) - inset;
-  double frontBot = edgeAt(X(s.screenBase), -s.belt, X(s.roofFront) + 2, -s.roof + 3, wb) - inset;
+  double rearTop = edgeAt(s.X(s.rearPillar), -s.belt, s.X(s.roofBack), -s.roof, wt) + inset;
+  double rearBot = edgeAt(s.X(s.rearPillar), -s.belt, s.X(s.roofBack), -s.roof, wb) + inset;
+  double frontTop = edgeAt(s.X(s.screenBase), -s.belt, s.X(s.roofFront) + 2, -s.roof + 3, wt) - inset;
+  double frontBot = edgeAt(s.X(s.screenBase), -s.belt, s.X(s.roofFront) + 2, -s.roof + 3, wb) - inset;
   polygon(cr, {{rearBot, wb}, {rearTop, wt}, {pillar - 2, wt}, {pillar - 2, wb}});
   paint(cr, hex(0x4C6A86), Look{1.0, 0.45, 0.1}.withLine(ink(colour)));
   polygon(cr, {{pillar + 2, wb}, {pillar + 2, wt}, {frontTop, wt}, {frontBot, wb}});
   paint(cr, hex(0x4C6A86), Look{1.0, 0.45, 0.1}.withLine(ink(colour)));
-  // A driver behind the front window.
   circle(cr, pillar + (frontBot - pillar) * 0.45, wt + 6.5, 3.6);
   paint(cr, hex(0x2F3F50), Look::flat(0));
-  // Door lines, handles, lamps, bumpers and the mirror.
+  return pillar;
+}
+
+// Door lines, handles and the rubbing strip, kept on the body; then the
+// lamps, bumpers and the mirror.
+void bodyDetails(cairo_t* cr, const Shape& s, CarKind kind, Rgb colour, cairo_path_t* body, double pillar) {
+  const double r0 = s.rear(), f0 = s.front();
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_append_path(cr, body);
   cairo_clip(cr);
   line(cr, pillar + 0.5, -s.belt, pillar + 0.5, -s.sill - 1);
-  line(cr, X(s.screenBase) - 1, -s.belt, X(s.screenBase) - 3, -s.sill - 1);
+  line(cr, s.X(s.screenBase) - 1, -s.belt, s.X(s.screenBase) - 3, -s.sill - 1);
   if (kind != CarKind::Van && kind != CarKind::Mini && kind != CarKind::Pickup && kind != CarKind::Hatchback)
     line(cr, pillar - 28, -s.belt, pillar - 26, -s.sill - 1);
   stroke(cr, ink(colour), 1.0);
@@ -129,7 +136,6 @@ void drawCar(cairo_t* cr, CarKind kind, Rgb colour, double cx, double g, bool fa
   setColor(cr, darker(colour, 0.18), 0.8);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_path_destroy(body);
   roundedRect(cr, f0 - 5, -s.hood + 5, 5, 4, 1.2);
   paint(cr, hex(0xFFF6D0), Look::flat(0.8));
   roundedRect(cr, r0, -s.belt + 3, 4, 5, 1.2);
@@ -138,62 +144,84 @@ void drawCar(cairo_t* cr, CarKind kind, Rgb colour, double cx, double g, bool fa
   paint(cr, hex(0x3A3D44), Look::flat(0.8));
   roundedRect(cr, r0 - 2, -s.sill - 5, 8, 4.5, 1.5);
   paint(cr, hex(0x3A3D44), Look::flat(0.8));
-  roundedRect(cr, X(s.screenBase) - 6, -s.belt - 5, 6, 4, 1.5);
+  roundedRect(cr, s.X(s.screenBase) - 6, -s.belt - 5, 6, 4, 1.5);
   paint(cr, darker(colour, 0.1), Look::flat(0.9));
-  if (kind == CarKind::Pickup) {
-    // Crates on the load bed.
-    rect(cr, r0 + 6, -s.belt - 9, 16, 9);
-    rect(cr, r0 + 24, -s.belt - 7, 14, 7);
-    paint(cr, hex(0x9C6B3F), Look{1, 0.3, 0.2});
-  }
-  if (kind == CarKind::Van) {
-    rect(cr, r0 + 1, -s.sill - 14, X(s.screenBase) - r0 - 4, 9);
-    setColor(cr, hex(0x2F66B3));
-    cairo_fill(cr);
-    useFont(cr, Face::SansCondBold, 8);
-    setColor(cr, pal::kWhite);
-    // The van says what it delivers, the right way round from either side.
-    cairo_save(cr);
-    if (facingLeft) cairo_scale(cr, -1, 1);
-    text(cr, facingLeft ? 12 : -12, -s.sill - 6.6, "PEKAŘSTVÍ", Align::Centre);
-    cairo_restore(cr);
-  }
-  if (kind == CarKind::Taxi) {
-    roundedRect(cr, (X(s.roofBack) + X(s.roofFront)) / 2 - 9, -s.roof - 6, 18, 6, 2);
-    paint(cr, hex(0xFFF3B0), Look::flat(1));
-    useFont(cr, Face::SansCondBold, 5);
-    setColor(cr, pal::kInk);
-    cairo_save(cr);
-    cairo_translate(cr, (X(s.roofBack) + X(s.roofFront)) / 2, -s.roof - 1.3);
-    if (facingLeft) cairo_scale(cr, -1, 1);
-    text(cr, 0, 0, "TAXI", Align::Centre);
-    cairo_restore(cr);
-  }
-  if (kind == CarKind::Police) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    rect(cr, r0, -s.belt + 6, s.len, 6);
-    setColor(cr, hex(0x2F5FB0));
-    cairo_fill(cr);
-    rect(cr, r0, -s.belt + 12, s.len, 3);
-    setColor(cr, hex(0xD8E43A));
-    cairo_fill(cr);
-    useFont(cr, Face::SansCondBold, 6.5);
-    setColor(cr, pal::kWhite);
-    cairo_translate(cr, 0, -s.belt + 11.2);
-    if (facingLeft) cairo_scale(cr, -1, 1);
-    text(cr, 0, 0, "POLICIE", Align::Centre);
-    cairo_restore(cr);
-    const double mid = (X(s.roofBack) + X(s.roofFront)) / 2;
-    roundedRect(cr, mid - 12, -s.roof - 5, 24, 5, 2);
-    paint(cr, hex(0x2A2D33), Look::flat(0.8));
-    roundedRect(cr, mid - 11, -s.roof - 5, 9, 4, 1.5);
-    paint(cr, hex(0x3A8BFF), Look::flat(0.6));
-    roundedRect(cr, mid + 2, -s.roof - 5, 9, 4, 1.5);
-    paint(cr, hex(0x3A8BFF), Look::flat(0.6));
-  }
-  carWheel(cr, r0 + s.wheelInset, -s.wheelR, s.wheelR);
-  carWheel(cr, f0 - s.wheelInset, -s.wheelR, s.wheelR);
+}
+
+void pickupLoad(cairo_t* cr, const Shape& s) {
+  rect(cr, s.rear() + 6, -s.belt - 9, 16, 9);
+  rect(cr, s.rear() + 24, -s.belt - 7, 14, 7);
+  paint(cr, hex(0x9C6B3F), Look{1, 0.3, 0.2});
+}
+
+// The van says what it delivers, the right way round from either side.
+void vanLettering(cairo_t* cr, const Shape& s, bool facingLeft) {
+  rect(cr, s.rear() + 1, -s.sill - 14, s.X(s.screenBase) - s.rear() - 4, 9);
+  setColor(cr, hex(0x2F66B3));
+  cairo_fill(cr);
+  useFont(cr, Face::SansCondBold, 8);
+  setColor(cr, pal::kWhite);
+  cairo_save(cr);
+  if (facingLeft) cairo_scale(cr, -1, 1);
+  text(cr, facingLeft ? 12 : -12, -s.sill - 6.6, "PEKAŘSTVÍ", Align::Centre);
+  cairo_restore(cr);
+}
+
+void taxiSign(cairo_t* cr, const Shape& s, bool facingLeft) {
+  const double mid = (s.X(s.roofBack) + s.X(s.roofFront)) / 2;
+  roundedRect(cr, mid - 9, -s.roof - 6, 18, 6, 2);
+  paint(cr, hex(0xFFF3B0), Look::flat(1));
+  useFont(cr, Face::SansCondBold, 5);
+  setColor(cr, pal::kInk);
+  cairo_save(cr);
+  cairo_translate(cr, mid, -s.roof - 1.3);
+  if (facingLeft) cairo_scale(cr, -1, 1);
+  text(cr, 0, 0, "TAXI", Align::Centre);
+  cairo_restore(cr);
+}
+
+// The blue and yellow stripes with their lettering, and the light bar.
+void policeMarks(cairo_t* cr, const Shape& s, bool facingLeft) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  rect(cr, s.rear(), -s.belt + 6, s.len, 6);
+  setColor(cr, hex(0x2F5FB0));
+  cairo_fill(cr);
+  rect(cr, s.rear(), -s.belt + 12, s.len, 3);
+  setColor(cr, hex(0xD8E43A));
+  cairo_fill(cr);
+  useFont(cr, Face::SansCondBold, 6.5);
+  setColor(cr, pal::kWhite);
+  cairo_translate(cr, 0, -s.belt + 11.2);
+  if (facingLeft) cairo_scale(cr, -1, 1);
+  text(cr, 0, 0, "POLICIE", Align::Centre);
+  cairo_restore(cr);
+  const double mid = (s.X(s.roofBack) + s.X(s.roofFront)) / 2;
+  roundedRect(cr, mid - 12, -s.roof - 5, 24, 5, 2);
+  paint(cr, hex(0x2A2D33), Look::flat(0.8));
+  roundedRect(cr, mid - 11, -s.roof - 5, 9, 4, 1.5);
+  paint(cr, hex(0x3A8BFF), Look::flat(0.6));
+  roundedRect(cr, mid + 2, -s.roof - 5, 9, 4, 1.5);
+  paint(cr, hex(0x3A8BFF), Look::flat(0.6));
+}
+
+}  // namespace
+
+void drawCar(cairo_t* cr, CarKind kind, Rgb colour, double cx, double g, bool facingLeft) {
+  const Shape s = shapeOf(kind);
+  cairo_save(cr);
+  cairo_translate(cr, cx, g);
+  if (facingLeft) cairo_scale(cr, -1, 1);
+  cairo_path_t* body = carBody(cr, s, colour);
+  const double pillar = glasshouse(cr, s, kind, colour);
+  bodyDetails(cr, s, kind, colour, body, pillar);
+  cairo_path_destroy(body);
+  if (kind == CarKind::Pickup) pickupLoad(cr, s);
+  if (kind == CarKind::Van) vanLettering(cr, s, facingLeft);
+  if (kind == CarKind::Taxi) taxiSign(cr, s, facingLeft);
+  if (kind == CarKind::Police) policeMarks(cr, s, facingLeft);
+  carWheel(cr, s.rear() + s.wheelInset, -s.wheelR, s.wheelR);
+  carWheel(cr, s.front() - s.wheelInset, -s.wheelR, s.wheelR);
   cairo_restore(cr);
 }
 

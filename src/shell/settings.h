@@ -1,0 +1,32 @@
+// The player's settings, kept between runs in a small text file of
+// "key=value" lines: the display mode and the volume of each sound layer.
+// A missing or damaged file, or a line with a value out of range, gives the
+// defaults for what it could not say; unknown keys are ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kz {
+
+struct Settings {
+  bool fullscreen = true;
+  // Volumes of the sound layers, 0-100.
+  int volumeEngine = 70;
+  int volumeAnnouncements = 100;
+  int volumeEffects = 100;
+
+  bool operator==(const Settings&) const = default;
+};
+
+// The text of the file, and back.
+Settings parseSettings(std::string_view text);
+std::string formatSettings(const Settings& s);
+
+// Reads the file at `path`; defaults when there is none or it cannot be read.
+Settings loadSettings(const std::string& path);
+// Replaces the file through a temporary file renamed over it (the save
+// file's writer). Raises GameError when it cannot be written.
+void saveSettings(const std::string& path, const Settings& s);
+
+}  // namespace kz
