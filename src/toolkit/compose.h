@@ -2,6 +2,7 @@
 // drawn-on-parent controls in table order, then its own-surface controls.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,10 +11,13 @@
 
 namespace kz {
 
+// The alpha of every pixel a frame holds.
+inline constexpr std::uint32_t kOpaque = 0xFF000000u;
+
 // 0xAARRGGBB pixels, row by row. A frame owns its pixels, or draws straight
 // into memory of the platform's (the window surface) with its own stride.
 struct Frame {
-  Frame() : pixels(static_cast<std::size_t>(width) * height, 0xFF000000u) {}
+  Frame() : pixels(static_cast<std::size_t>(width) * height, kOpaque) {}
   Frame(std::uint32_t* memory, int strideInPixels) : stride(strideInPixels), external(memory) {}
 
   int width = 800, height = 600, stride = 800;
@@ -25,8 +29,14 @@ struct Frame {
 struct Rect {
   int x0, y0, x1, y1;  // half-open
   bool empty() const { return x0 >= x1 || y0 >= y1; }
-  Rect intersect(const Rect& o) const;
+  Rect intersect(const Rect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
 };
+
+// Takes `cut` out of a set of disjoint rectangles: each it overlaps leaves up
+// to four.
+void cutOut(std::vector<Rect>& pieces, const Rect& cut);
 
 class Compositor {
  public:
