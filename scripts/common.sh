@@ -11,6 +11,7 @@ KZ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-lato fonts-liberation fonts-dseg
   libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc
+  festival festival-czech festvox-czech-dita sox
 )
 
 kz_install_packages() {

@@ -80,6 +80,9 @@ class Game {
   std::string shippedSavePath;
   Settings settings;
   std::string settingsPath;
+  // The save file is there but could not be read: it is left as it is, so
+  // that the level it holds is not lost to a "0".
+  bool keepSaveFile = false;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it.

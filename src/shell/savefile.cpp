@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "shell/game.h"
 #include "toolkit/codec.h"
@@ -12,14 +13,32 @@
 namespace kz {
 
 std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path) {
-  auto data = assets.readFile(path);
-  if (!data) return std::nullopt;
-  return codec::firstLine(*data);
+  int why = 0;
+  auto data = assets.readFile(path, &why);
+  if (data) return codec::firstLine(*data);
+  if (why == ENOENT) return std::nullopt;
+  throw GameError("Cannot open file " + path);
 }
 
+namespace {
+// Creates a new file beside `full` for writing, never opening a name that is
+// already there (a planted link or pipe included): "FILE.tmp", or when that
+// is taken "FILE.tmp.PID.N". The descriptor, or -1.
+int createTemporary(const std::string& full, std::string& tmp) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  const std::string base = full + ".tmp", unique = base + '.' + std::to_string(::getpid()) + '.';
+  for (int n = 0; n < 100; ++n) {
+    tmp = n == 0 ? base : unique + std::to_string(n);
+    int fd = ::open(tmp.c_str(), kFlags, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+}  // namespace
+
 bool replaceFile(const std::string& full, std::string_view bytes) {
-  const std::string tmp = full + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  int fd = createTemporary(full, tmp);
   bool ok = fd >= 0;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -33,7 +52,7 @@ bool replaceFile(const std::string& full, std::string_view bytes) {
   if (ok) ok = ::fsync(fd) == 0;
   if (fd >= 0 && ::close(fd) != 0) ok = false;
   if (ok) ok = std::rename(tmp.c_str(), full.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
+  if (!ok && fd >= 0) ::unlink(tmp.c_str());  // only the file made here
   return ok;
 }
 
@@ -43,6 +62,9 @@ void writeSaveText(const AssetStore& assets, const std::string& path, const std:
   if (!replaceFile(assets.resolve(path), bytes)) throw GameError("Cannot create file " + path);
 }
 
-void saveGame(Game& g) { writeSaveText(g.assets, g.savePath, g.c.editSave->caption()); }
+void saveGame(Game& g) {
+  if (g.keepSaveFile) return;
+  writeSaveText(g.assets, g.savePath, g.c.editSave->caption());
+}
 
 }  // namespace kz

@@ -9,7 +9,8 @@ namespace kz {
 class Game;
 class AssetStore;
 
-// The first line of the save file, or nothing when there is no file to read.
+// The first line of the save file, or nothing when there is no file. Raises
+// GameError("Cannot open file PATH") when a file is there but cannot be read.
 std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path);
 // Replaces the save file with `text` and CR LF (an empty text gives an empty
 // file), through a temporary file renamed over the old one so that a crash
@@ -18,6 +19,7 @@ void writeSaveText(const AssetStore& assets, const std::string& path, const std:
 // Replaces the file at `full` with `bytes` the same way; false when it could
 // not. The one writer of every file the game keeps for the player.
 bool replaceFile(const std::string& full, std::string_view bytes);
-// Writes editSave's text to the game's save file.
+// Writes editSave's text to the game's save file, unless start-up could not
+// read it (Game::keepSaveFile).
 void saveGame(Game& g);
 }  // namespace kz

@@ -37,12 +37,17 @@ void FormCreate(Game& g) {
 
   // Mended: the save file is read directly, never through the clipboard, and
   // a missing file leaves the save text at "0" without skipping what follows.
-  auto text = readSaveText(g.assets, g.savePath);
-  if (!text && !g.shippedSavePath.empty()) text = readSaveText(g.assets, g.shippedSavePath);
-  if (text) {
-    c.memoSave->setLines({*text});
-    c.editSave->setCaption(*text);
-  }
+  // One that is there but cannot be read is reported once and kept as it is.
+  g.keepSaveFile = true;
+  g.attempt([&g, &c] {
+    auto text = readSaveText(g.assets, g.savePath);
+    g.keepSaveFile = false;
+    if (!text && !g.shippedSavePath.empty()) text = readSaveText(g.assets, g.shippedSavePath);
+    if (text) {
+      c.memoSave->setLines({*text});
+      c.editSave->setCaption(*text);
+    }
+  });
 
   c.imgMainMenu->setLeft(24);
   c.imgMainMenu->setTop(80);

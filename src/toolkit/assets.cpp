@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <memory>
 
 #include "toolkit/codec.h"
@@ -40,24 +40,32 @@ std::string AssetStore::resolve(std::string_view path) const {
   return root_ + "/" + p;
 }
 
-std::optional<std::vector<std::uint8_t>> AssetStore::readFile(std::string_view path) const {
-  std::string full = resolve(path);
-  int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> AssetStore::readFile(std::string_view path, int* why) const {
+  const std::string full = resolve(path);
+  auto fail = [why](int err) -> std::optional<std::vector<std::uint8_t>> {
+    if (why) *why = err;
+    return std::nullopt;
+  };
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return fail(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxFileBytes) {
     ::close(fd);
-    return std::nullopt;
+    return fail(EINVAL);
   }
   std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
+  int err = 0;
   while (got < data.size()) {
     ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  if (err != 0) return fail(err);  // a file that exists but cannot be read is not an empty one
   data.resize(got);
   return data;
 }

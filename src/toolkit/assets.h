@@ -33,7 +33,9 @@ class AssetStore {
   SpriteRef builtin(std::string_view name);
 
   // The whole file, or nothing when it cannot be opened as a regular file.
-  std::optional<std::vector<std::uint8_t>> readFile(std::string_view path) const;
+  // Never blocks: a named pipe or a device in its place is refused, not
+  // waited on. `why`, when given, gets the reason (ENOENT: there is no file).
+  std::optional<std::vector<std::uint8_t>> readFile(std::string_view path, int* why = nullptr) const;
   std::string resolve(std::string_view path) const;
 
   std::size_t decodedCount() const { return decodes_; }

@@ -66,7 +66,8 @@ std::string encode1250(std::string_view utf8);
 // The bytes before the first CR or LF, converted to UTF-8 (the save file's rule).
 std::string firstLine(std::span<const std::uint8_t> bytes);
 
-// A checked RIFF wave sound: PCM 8 or 16 bit, or IEEE float 32 bit.
+// A checked RIFF wave sound: PCM 8 or 16 bit, or IEEE float 32 bit; 1 to 8
+// channels at 8 to 96 kHz; at most 30 seconds and 8 MB of samples.
 struct WavInfo {
   int channels = 0, sampleRate = 0, bitsPerSample = 0;
   std::size_t frames = 0;

@@ -139,10 +139,20 @@ std::vector<Pic> pictures() {
   return t;
 }
 
-const std::vector<std::string> kSounds = {"Troubeni1",   "Troubeni2", "Troubeni3",   "Zvony1",       "Zvony2",
-                                          "Ptaci1",      "Ptaci2",    "Ptaci3",      "Vrtani",       "KarosaOpen",
-                                          "KarosaClose", "Potlesk",   "KarosaAlarm", "RenaultAlarm", "Auta1",
-                                          "Auta2",       "Autobus1",  "Policie",     "Tlacitko"};
+const std::vector<std::string> kSounds = {"Troubeni1",    "Troubeni2", "Troubeni3",      "Zvony1",       "Zvony2",
+                                          "Ptaci1",       "Ptaci2",    "Ptaci3",         "Vrtani",       "KarosaOpen",
+                                          "KarosaClose",  "Potlesk",   "KarosaAlarm",    "RenaultAlarm", "Auta1",
+                                          "Auta2",        "Autobus1",  "Policie",        "Tlacitko",     "MotorKarosa",
+                                          "MotorCitelis", "Brzda",     "VzduchOtevreni", "VzduchZavreni"};
+// The engine loops among them, and the announcements of the 20 stops and of
+// the terminus.
+const std::vector<std::string> kEngineLoops = {"MotorKarosa", "MotorCitelis"};
+std::vector<std::string> announcements() {
+  std::vector<std::string> out;
+  for (int n = 1; n <= 20; ++n) out.push_back("Hlaseni/Zastavka" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+  out.push_back("Hlaseni/Konecna");
+  return out;
+}
 
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 
@@ -329,6 +339,74 @@ TEST(Sounds, EverySoundIsShortAudiblePcmThatDoesNotClip) {
   }
 }
 
+// 16-bit mono samples of a sound file, checked as the game checks it.
+struct Samples {
+  int rate = 0;
+  std::vector<double> x;
+};
+Samples samplesOf(const std::string& name) {
+  const auto bytes = readFile(pathOf(Root::Data, "Zvuky/" + name + ".wav"));
+  const kz::codec::WavInfo w = kz::codec::parseWav(bytes);
+  EXPECT_EQ(w.bitsPerSample, 16);
+  EXPECT_EQ(w.channels, 1);
+  Samples s{w.sampleRate, {}};
+  for (std::size_t i = 0; i + 1 < w.data.size(); i += 2)
+    s.x.push_back(static_cast<std::int16_t>(w.data[i] | (w.data[i + 1] << 8)));
+  return s;
+}
+
+double rms(const std::vector<double>& x, std::size_t from, std::size_t to) {
+  double e = 0;
+  for (std::size_t i = from; i < to; ++i) e += x[i] * x[i];
+  return std::sqrt(e / double(std::max<std::size_t>(1, to - from)));
+}
+
+// A loop played round and round: its last samples run on into its first as
+// smoothly as any two neighbours inside it (no step, no kink), and it does not
+// fade at either end.
+TEST(Sounds, EngineLoopsJoinWithoutASeam) {
+  for (const std::string& name : kEngineLoops) {
+    SCOPED_TRACE(name);
+    const Samples s = samplesOf(name);
+    const std::vector<double>& x = s.x;
+    ASSERT_GT(x.size(), std::size_t(s.rate / 2));
+    const std::size_t n = x.size();
+    auto at = [&](std::size_t i) { return x[i % n]; };
+    std::vector<double> steps, kinks;
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+      steps.push_back(std::abs(at(i + 1) - at(i)));
+      kinks.push_back(std::abs(at(i + 2) - 2 * at(i + 1) + at(i)));
+    }
+    std::sort(steps.begin(), steps.end());
+    std::sort(kinks.begin(), kinks.end());
+    const double stepLimit = steps[steps.size() * 999 / 1000], kinkLimit = kinks[kinks.size() * 999 / 1000];
+    for (std::size_t i = n - 2; i < n; ++i) {
+      EXPECT_LE(std::abs(at(i + 1) - at(i)), stepLimit) << "a step where the loop joins";
+      EXPECT_LE(std::abs(at(i + 2) - 2 * at(i + 1) + at(i)), kinkLimit) << "a kink where the loop joins";
+    }
+    const std::size_t edge = static_cast<std::size_t>(s.rate / 20);
+    const double whole = rms(x, 0, n);
+    EXPECT_GT(rms(x, 0, edge), whole / 2) << "fades in";
+    EXPECT_GT(rms(x, n - edge, n), whole / 2) << "fades out";
+  }
+}
+
+// Each announcement: the chime, then the voice, short and below full scale.
+TEST(Sounds, AnnouncementsAreAChimeAndThenTheVoice) {
+  for (const std::string& name : announcements()) {
+    SCOPED_TRACE(name);
+    const Samples s = samplesOf(name);
+    const std::size_t chimeEnd = static_cast<std::size_t>(s.rate * 0.9);
+    ASSERT_GT(s.x.size(), chimeEnd + static_cast<std::size_t>(s.rate));
+    EXPECT_LE(double(s.x.size()) / s.rate, 6.0);
+    double peak = 0;
+    for (double v : s.x) peak = std::max(peak, std::abs(v));
+    EXPECT_LT(peak, 32000) << "touches full scale";
+    EXPECT_GT(rms(s.x, 0, chimeEnd / 2), 1000.0) << "no chime";
+    EXPECT_GT(rms(s.x, chimeEnd, s.x.size()), 2000.0) << "no voice";
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Texts: code page 1250 with CR LF, fitting the 113 x 321 memo.
 
@@ -454,6 +532,7 @@ TEST(Tree, HoldsExactlyTheFilesTheGameReads) {
   std::set<std::string> data, builtin;
   for (const Pic& p : pictures()) (p.root == Root::Data ? data : builtin).insert(p.path);
   for (const std::string& s : kSounds) data.insert("Zvuky/" + s + ".wav");
+  for (const std::string& s : announcements()) data.insert("Zvuky/" + s + ".wav");
   for (int n = 1; n <= 9; ++n) data.insert("Data/LEVEL" + std::to_string(n) + ".txt");
   data.insert("Data/Data.dll");
   EXPECT_EQ(filesUnder(KZ_DATA_DIR), data);

@@ -180,6 +180,9 @@ TEST(Wav, RefusesDamagedFiles) {
       {"no channels", with(fmt(1, 0, 8000, 16, 2))},
       {"too many channels", with(fmt(1, 9, 8000, 16))},
       {"zero rate", with(fmt(1, 1, 0, 16))},
+      {"1 Hz", with(fmt(1, 1, 1, 8))},
+      {"just under 8 kHz", with(fmt(1, 1, 7999, 16))},
+      {"just over 96 kHz", with(fmt(1, 1, 96001, 16))},
       {"absurd rate", with(fmt(1, 1, 0xFFFFFFFF, 16))},
       {"block size wrong", with(fmt(1, 2, 8000, 16, 2))},
       {"extensible too short", with(fmt(0xFFFE, 1, 8000, 16))},
@@ -196,6 +199,32 @@ TEST(Wav, RefusesDamagedFiles) {
     expectInvalid(c.file);
   }
   EXPECT_NO_THROW(parseWav(with(fmt(1, 1, 8000, 8))));  // the file the damage was done to
+}
+
+// What the mixer is given has bounded size: 30 seconds, 8 MB of samples.
+TEST(Wav, LengthIsCapped) {
+  struct Case {
+    const char* name;
+    std::uint32_t channels, rate, bits;
+    std::size_t bytes;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"30 s at 8 kHz", 1, 8000, 8, 30 * 8000, true},
+      {"a frame more", 1, 8000, 8, 30 * 8000 + 1, false},
+      {"30 s at 96 kHz", 1, 96000, 8, 30 * 96000, true},
+      {"8 MB at 96 kHz stereo", 2, 96000, 16, std::size_t{8} << 20, true},
+      {"a frame over 8 MB", 2, 96000, 16, (std::size_t{8} << 20) + 4, false},
+      {"89 MB at 8 kHz", 1, 8000, 8, std::size_t{89} << 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes file = riff({chunk("fmt ", fmt(1, c.channels, c.rate, c.bits)), chunk("data", Bytes(c.bytes))});
+    if (c.accepted)
+      EXPECT_EQ(parseWav(file).data.size(), c.bytes);
+    else
+      expectInvalid(file);
+  }
 }
 
 }  // namespace

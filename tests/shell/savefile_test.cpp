@@ -1,7 +1,11 @@
 // The save file at start-up and shutdown: first line in, one line out.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 
+#include "shell/handlers.h"
 #include "shell_fixture.h"
 
 namespace kz::test {
@@ -36,6 +40,84 @@ TEST_F(ShellTest, SaveFileReadAtStartAndRewrittenAtClose) {
     EXPECT_EQ(game().scene.hitTest(24 + 10, 400 + 10), c().Label2);
     game().close();
     EXPECT_EQ(fileBytes(savePath()), k.written);
+  }
+}
+
+// What stands in place of the save file: it is there, but it is no file that
+// can be read. Each is reported once, and neither closing nor an unlocked
+// level overwrites it.
+TEST_F(ShellTest, ASaveThatCannotBeReadIsReportedAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    void (*plant)(const fs::path&);
+    bool needsUser;  // root reads any file: the case exists for users only
+  };
+  const Case cases[] = {
+      {"a directory", [](const fs::path& p) { fs::create_directory(p); }, false},
+      {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, false},
+      {"a file without read permission",
+       [](const fs::path& p) {
+         putFile(p, "7\r\n");
+         fs::permissions(p, fs::perms::none);
+       },
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.needsUser && ::geteuid() == 0) continue;
+    putFile(savePath(), std::nullopt);
+    k.plant(savePath());
+    struct stat before {};
+    ASSERT_EQ(::lstat(savePath().c_str(), &before), 0);
+    restart();
+    EXPECT_EQ(session->errors().drain(), std::vector<std::string>{"Cannot open file Data//Data.dll"});
+    EXPECT_EQ(c().editSave->caption(), "0");
+    EXPECT_EQ(game().scene.hitTest(24 + 10, 400 + 10), c().Label2);  // the rest of start-up ran
+    game().dispatch(BitBtn13Click);
+    game().close();
+    EXPECT_TRUE(session->errors().drain().empty());
+    struct stat after {};
+    ASSERT_EQ(::lstat(savePath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    fs::permissions(savePath(), fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(savePath());
+  }
+}
+
+// Whatever already has the temporary file's name is neither written through
+// nor waited on: the save is written beside it and renamed into place.
+TEST_F(ShellTest, TheTemporarySaveFileIsAlwaysANewOne) {
+  const fs::path tmp = savePath().string() + ".tmp";
+  const fs::path victim = data.path() / "victim";
+  struct Case {
+    const char* name;
+    void (*plant)(const fs::path& tmp, const fs::path& victim);
+  };
+  const Case cases[] = {
+      {"a link to another file", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
+      {"a dangling link",
+       [](const fs::path& t, const fs::path& v) { fs::create_symlink(v.string() + "-not-there", t); }},
+      {"a named pipe", [](const fs::path& t, const fs::path&) { ::mkfifo(t.c_str(), 0644); }},
+      {"a file left by a crash", [](const fs::path& t, const fs::path&) { putFile(t, "stale"); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    putFile(victim, "precious");
+    k.plant(tmp, victim);
+    const fs::file_status planted = fs::symlink_status(tmp);
+    start("6\r\n");
+    game().close();
+    EXPECT_TRUE(session->errors().drain().empty());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(savePath())));
+    EXPECT_EQ(fileBytes(savePath()), "6\r\n");
+    EXPECT_EQ(fileBytes(victim), "precious");
+    EXPECT_EQ(fs::symlink_status(tmp).type(), planted.type());
+    std::size_t left = 0;  // nothing of ours is left beside the save
+    for (const fs::directory_entry& e : fs::directory_iterator(savePath().parent_path()))
+      left += e.path().filename().string().rfind("Data.dll.tmp.", 0) == 0;
+    EXPECT_EQ(left, 0u);
+    fs::remove(tmp);
   }
 }
 

@@ -1,10 +1,14 @@
 // Path rules and the one decoded-picture store.
-#include <gtest/gtest.h>
+#include "toolkit/assets.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
-#include "toolkit/assets.h"
 #include "toolkit/errors.h"
 
 namespace kz {
@@ -14,9 +18,9 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> tinyBmp() {
   // 2 x 1, 24 bits, bottom-up.
-  std::vector<std::uint8_t> b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
-                                 1,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0};
+  std::vector<std::uint8_t> b = {'B', 'M', 62, 0, 0, 0, 0,  0, 0, 0, 54, 0, 0, 0, 40,  0, 0, 0,   2, 0, 0, 0,
+                                 1,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0,  0, 8, 0, 0,   0, 0, 0,   0, 0, 0, 0,
+                                 0,   0,   0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 255, 0, 0, 255, 0, 0};
   return b;
 }
 
@@ -26,9 +30,12 @@ class AssetStoreTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(root / "Doprava");
     auto b = tinyBmp();
-    std::ofstream(root / "Doprava/Auto1.bmp", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+    std::ofstream(root / "Doprava/Auto1.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), b.size());
     std::ofstream(root / "Doprava/Broken.bmp", std::ios::binary) << "BM garbage";
     fs::create_directories(root / "Doprava/Dir.bmp");
+    ::mkfifo((root / "Doprava/Pipe.bmp").c_str(), 0644);  // opening it for reading would wait for a writer
+    ::mkfifo((root / "Level.txt").c_str(), 0644);
   }
   void TearDown() override { fs::remove_all(root); }
 };
@@ -52,6 +59,7 @@ TEST_F(AssetStoreTest, FailuresAreReportedOnEveryRequestButDecodedOnce) {
       {"Doprava//Auto9.bmp", "Cannot open file Doprava//Auto9.bmp"},
       {"doprava/Auto1.bmp", "Cannot open file doprava/Auto1.bmp"},  // names are case-sensitive
       {"Doprava/Dir.bmp", "Cannot open file Doprava/Dir.bmp"},      // a directory is no picture
+      {"Doprava/Pipe.bmp", "Cannot open file Doprava/Pipe.bmp"},    // nor is a named pipe
       {"Doprava/Broken.bmp", "Bitmap image is not valid"},
   };
   for (int round = 0; round < 2; ++round)
@@ -64,6 +72,21 @@ TEST_F(AssetStoreTest, FailuresAreReportedOnEveryRequestButDecodedOnce) {
       }
     }
   EXPECT_EQ(store.decodedCount(), 1u);  // only the broken file was ever decoded
+}
+
+TEST_F(AssetStoreTest, APipeIsRefusedWithoutWaitingForAWriter) {
+  AssetStore store(root.string());
+  int why = 0;
+  EXPECT_FALSE(store.readFile("Level.txt", &why));
+  EXPECT_NE(why, ENOENT);  // it is there, it just is no file
+  try {
+    store.textLines("Level.txt");
+    ADD_FAILURE() << "a pipe read as a text";
+  } catch (const GameError& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file Level.txt");
+  }
+  EXPECT_FALSE(store.readFile("Missing.txt", &why));
+  EXPECT_EQ(why, ENOENT);
 }
 
 TEST_F(AssetStoreTest, PathsResolveAgainstTheCurrentDirectoryOnly) {

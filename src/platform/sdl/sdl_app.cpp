@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/sdl/display.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
@@ -71,11 +72,13 @@ class Presenter {
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
-    const bool fresh = exposed || s != surface_ || s->w != lw_ || s->h != lh_;
+    const bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
+    sw_ = s->w, sh_ = s->h;
     if (fresh) compositor.invalidate();
     surface_ = s;
+    if (fresh) shownWindowSize(window_, shownW_, shownH_);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    layout(s->w, s->h);
+    layout(std::min(s->w, shownW_), std::min(s->h, shownH_));
     const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                         s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                         s->pitch % 4 == 0;
@@ -159,6 +162,8 @@ class Presenter {
   std::uint64_t composeTicks = 0;
 
  private:
+  int sw_ = -1, sh_ = -1;        // of the surface
+  int shownW_ = 0, shownH_ = 0;  // of the window on the screen, updated when it is uncovered or resized
   int lw_ = -1, lh_ = -1, dx_ = 0, dy_ = 0, dw_ = 800, dh_ = 600;
   std::vector<int> xmap_;
 };
@@ -177,6 +182,14 @@ int runSdlGame(const GameStart& start) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Kurzovka: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!videoDriverShowsWindows()) {
+    // Else the game would run unseen and never end.
+    std::fprintf(stderr,
+                 "Kurzovka: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY names one "
+                 "that can be opened)\n");
+    SDL_Quit();
     return 1;
   }
   // The modern form of the exclusive 800 x 600 mode: a full-screen window

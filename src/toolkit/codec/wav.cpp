@@ -15,7 +15,12 @@ namespace {
 
 constexpr std::uint32_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;
-constexpr std::uint32_t kMaxRate = 384000;
+// The mixer converts every sound to its own rate and format in one buffer
+// sized by the conversion's growth: a rate far below its own (1 Hz) or hours
+// of samples overflow it. These bounds keep the largest buffer near 40 MB;
+// the game's own sounds are 22 kHz and a few seconds long.
+constexpr std::uint32_t kMinRate = 8000, kMaxRate = 96000;
+constexpr std::size_t kMaxSeconds = 30, kMaxDataBytes = std::size_t{8} << 20;
 // The tail shared by every WAVE_FORMAT_EXTENSIBLE sub-format GUID.
 constexpr std::uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
@@ -38,7 +43,7 @@ Format readFormat(std::span<const std::uint8_t> c) {
     tag = u16(&c[24]);
   }
   const bool known = (tag == kPcm && (bits == 8 || bits == 16)) || (tag == kFloat && bits == 32);
-  if (!known || channels == 0 || channels > kMaxChannels || rate == 0 || rate > kMaxRate ||
+  if (!known || channels == 0 || channels > kMaxChannels || rate < kMinRate || rate > kMaxRate ||
       align != channels * bits / 8)
     invalid();
   return {static_cast<int>(channels), static_cast<int>(rate), static_cast<int>(bits), align};
@@ -77,6 +82,7 @@ WavInfo parseWav(std::span<const std::uint8_t> file) {
   info.sampleRate = format->rate;
   info.bitsPerSample = format->bits;
   info.frames = data->size() / format->blockAlign;
+  if (data->size() > kMaxDataBytes || info.frames > kMaxSeconds * static_cast<std::size_t>(format->rate)) invalid();
   info.data = data->first(info.frames * format->blockAlign);
   return info;
 }

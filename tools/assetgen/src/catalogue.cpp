@@ -22,6 +22,8 @@ Catalogue buildCatalogue() {
   addTexts(c);
   addSounds(c);
   addVehicleSounds(c);
+  addBusSounds(c);
+  addAnnouncements(c);
   return c;
 }
 

@@ -67,6 +67,8 @@ void addMissions(Catalogue& c);
 void addTexts(Catalogue& c);
 void addSounds(Catalogue& c);
 void addVehicleSounds(Catalogue& c);
+void addBusSounds(Catalogue& c);
+void addAnnouncements(Catalogue& c);
 
 Catalogue buildCatalogue();
 
