@@ -24,11 +24,15 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
 
 void Session::wait(std::int64_t ms) { game_->advance(now() + ms, false); }
 
-void Session::clickControl(const Control& c) { game_->click(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2); }
+namespace {
+// The centre of a control in window coordinates, wherever the control lies.
+int centreX(const Control& c) { return clampToInt(std::int64_t{c.absLeft()} + c.width() / 2); }
+int centreY(const Control& c) { return clampToInt(std::int64_t{c.absTop()} + c.height() / 2); }
+}  // namespace
 
-void Session::moveToControl(const Control& c) {
-  game_->mouseMove(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2);
-}
+void Session::clickControl(const Control& c) { game_->click(centreX(c), centreY(c)); }
+
+void Session::moveToControl(const Control& c) { game_->mouseMove(centreX(c), centreY(c)); }
 
 const Frame& Session::wholeFrame() {
   compositor_.invalidate();

@@ -72,14 +72,16 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
   items_.push_back({&parent, ox, oy, clip, clip, fill, true});
   for (const Control* c : Scene::paintOrder(parent)) {
     if (!c->visible()) continue;
-    const int x = ox + c->left(), y = oy + c->top();
-    Rect extent = clip.intersect({x, y, x + c->width(), y + c->height()});
+    const std::int64_t ax = std::int64_t{ox} + c->left(), ay = std::int64_t{oy} + c->top();
+    Rect extent = clip.intersect(Rect::at(ax, ay, c->width(), c->height()));
     if (c->kind() == Kind::Picture) {
       if (!c->picture()) continue;
       // Never stretched: a picture smaller than its rectangle draws only itself.
-      extent = extent.intersect({x, y, x + c->picture()->width(), y + c->picture()->height()});
+      extent = extent.intersect(Rect::at(ax, ay, c->picture()->width(), c->picture()->height()));
     }
     if (extent.empty()) continue;
+    // Reaching into the clip, its corner lies less than an int's reach from it.
+    const int x = static_cast<int>(ax), y = static_cast<int>(ay);
     if (c->kind() == Kind::Panel) {
       gather(*c, x, y, extent, c->color());
       continue;

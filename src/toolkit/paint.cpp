@@ -27,7 +27,7 @@ void fillRect(Frame& f, Rect clip, Rect r, std::uint32_t rgb) {
 }
 
 void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThrough) {
-  Rect c = clip.intersect({x, y, x + s.width(), y + s.height()}).intersect({0, 0, f.width, f.height});
+  Rect c = clip.intersect(Rect::at(x, y, s.width(), s.height())).intersect({0, 0, f.width, f.height});
   if (c.empty()) return;
   const int w = s.width();
   for (int dy = c.y0; dy < c.y1; ++dy) {
@@ -51,18 +51,21 @@ void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThro
 }
 
 void bevel(Frame& f, Rect clip, Rect r, bool raised) {
-  std::uint32_t tl = raised ? kLight : kShadow, br = raised ? kShadow : kLight;
+  bevel(f, clip, r, raised ? kLight : kShadow, raised ? kShadow : kLight);
+}
+
+void bevel(Frame& f, Rect clip, Rect r, std::uint32_t tl, std::uint32_t br) {
   fillRect(f, clip, {r.x0, r.y0, r.x1, r.y0 + 1}, tl);
   fillRect(f, clip, {r.x0, r.y0, r.x0 + 1, r.y1}, tl);
   fillRect(f, clip, {r.x0, r.y1 - 1, r.x1, r.y1}, br);
   fillRect(f, clip, {r.x1 - 1, r.y0, r.x1, r.y1}, br);
 }
 
-void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text,
-                          bool mnemonic, std::uint32_t color) {
+void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, std::string_view text, bool mnemonic,
+                          std::uint32_t color) {
   if (text.empty()) return;
   const TextMask& m = fonts_.render(font, text, mnemonic);
-  Rect c = clip.intersect({x, y, x + m.width, y + m.height}).intersect({0, 0, f.width, f.height});
+  Rect c = clip.intersect(Rect::at(x, y, m.width, m.height)).intersect({0, 0, f.width, f.height});
   if (c.empty()) return;
   for (int dy = c.y0; dy < c.y1; ++dy) {
     const std::size_t my = static_cast<std::size_t>(dy - y);
@@ -195,7 +198,7 @@ void Compositor::paintFace(const Item& it, Frame& f) {
   });
   const Control& c = *it.c;
   if (c.kind() != Kind::Panel) return;
-  const Rect r{it.x, it.y, it.x + c.width(), it.y + c.height()};
+  const Rect r = Rect::at(it.x, it.y, c.width(), c.height());
   if (!c.bevel() && c.caption().empty()) return;
   forEachClip(it, it.extent, [&](const Rect& clip) {
     if (c.bevel()) bevel(f, clip, r, true);
@@ -207,8 +210,37 @@ void Compositor::paintFace(const Item& it, Frame& f) {
   });
 }
 
+namespace {
+
+// An ellipse filling the rectangle, 1-pixel black outline.
+void paintShape(const Control& c, Rect r, Rect inner, Frame& f) {
+  const int x = r.x0, y = r.y0;
+  const double rx = c.width() / 2.0, ry = c.height() / 2.0;
+  for (int py = inner.y0; py < inner.y1; ++py) {
+    for (int px = inner.x0; px < inner.x1; ++px) {
+      // The offsets from the corner in doubles: a wide ellipse far out exceeds an int.
+      const double ox = double(px) - x + 0.5 - rx, oy = double(py) - y + 0.5 - ry;
+      double nx = ox / rx, ny = oy / ry;
+      double d = nx * nx + ny * ny;
+      if (d > 1.0) continue;
+      double ix = ox / std::max(0.5, rx - 1), iy = oy / std::max(0.5, ry - 1);
+      f.row(py)[px] = kOpaque | (ix * ix + iy * iy > 1.0 ? 0 : c.color());
+    }
+  }
+}
+
+// A black frame around the gauge's colour, filled from the left to its value.
+void paintGauge(const Control& c, Rect r, Rect inner, Frame& f) {
+  fillRect(f, inner, r, 0x000000);
+  const std::int64_t w = std::int64_t{c.width()} - 2, h = std::int64_t{c.height()} - 2;
+  fillRect(f, inner, Rect::at(r.x0 + 1, r.y0 + 1, w, h), c.color());
+  fillRect(f, inner, Rect::at(r.x0 + 1, r.y0 + 1, w * c.value() / 100, h), c.foreColor());
+}
+
+}  // namespace
+
 void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
-  const Rect r{x, y, x + c.width(), y + c.height()};
+  const Rect r = Rect::at(x, y, c.width(), c.height());
   const Rect inner = clip.intersect(r);
   if (inner.empty()) return;
   switch (c.kind()) {
@@ -222,113 +254,108 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
       if (!c.transparent()) fillRect(f, inner, r, c.color());
       drawText(f, inner, x, y, c.font(), c.caption(), false, c.font().color);
       break;
-    case Kind::Shape: {
-      // An ellipse filling the rectangle, 1-pixel black outline.
-      const double rx = c.width() / 2.0, ry = c.height() / 2.0;
-      for (int py = inner.y0; py < inner.y1; ++py) {
-        for (int px = inner.x0; px < inner.x1; ++px) {
-          double nx = (px - x + 0.5 - rx) / rx, ny = (py - y + 0.5 - ry) / ry;
-          double d = nx * nx + ny * ny;
-          if (d > 1.0) continue;
-          double ix = (px - x + 0.5 - rx) / std::max(0.5, rx - 1), iy = (py - y + 0.5 - ry) / std::max(0.5, ry - 1);
-          f.row(py)[px] = kOpaque | (ix * ix + iy * iy > 1.0 ? 0 : c.color());
-        }
-      }
+    case Kind::Shape:
+      paintShape(c, r, inner, f);
       break;
-    }
-    case Kind::Gauge: {
-      fillRect(f, inner, r, 0x000000);
-      Rect body{x + 1, y + 1, r.x1 - 1, r.y1 - 1};
-      fillRect(f, inner, body, c.color());
-      int bar = (body.x1 - body.x0) * c.value() / 100;
-      fillRect(f, inner, {body.x0, body.y0, body.x0 + bar, body.y1}, c.foreColor());
+    case Kind::Gauge:
+      paintGauge(c, r, inner, f);
       break;
-    }
     case Kind::BitBtn:
-    case Kind::Button: {
-      fillRect(f, inner, r, kFace);
-      fillRect(f, inner, {r.x0, r.y0, r.x1, r.y0 + 1}, kLight);
-      fillRect(f, inner, {r.x0, r.y0, r.x0 + 1, r.y1}, kLight);
-      fillRect(f, inner, {r.x0, r.y1 - 1, r.x1, r.y1}, kDark);
-      fillRect(f, inner, {r.x1 - 1, r.y0, r.x1, r.y1}, kDark);
-      fillRect(f, inner, {r.x0 + 1, r.y1 - 2, r.x1 - 1, r.y1 - 1}, kShadow);
-      fillRect(f, inner, {r.x1 - 2, r.y0 + 1, r.x1 - 1, r.y1 - 1}, kShadow);
-      const Sprite* g = c.kind() == Kind::BitBtn && c.glyph() ? c.glyph().get() : nullptr;
-      const TextMask* m = c.caption().empty() ? nullptr : &fonts_.render(c.font(), c.caption(), true);
-      int gw = g ? g->width() : 0, tw = m ? m->width : 0;
-      int gap = g && m ? 4 : 0;
-      int cx = x + (c.width() - gw - gap - tw) / 2;
-      if (g) {
-        blitSprite(f, inner, cx, y + (c.height() - g->height()) / 2, *g, true);
-        if (!c.enabled()) {
-          // A disabled button's glyph is dimmed towards the face.
-          Rect gr = inner.intersect(
-              {cx, y + (c.height() - g->height()) / 2, cx + gw, y + (c.height() - g->height()) / 2 + g->height()});
-          for (int py = gr.y0; py < gr.y1; ++py)
-            for (int px = gr.x0; px < gr.x1; ++px) {
-              auto& p = f.row(py)[px];
-              p = blend(p, kFace, 150);
-            }
-        }
-      }
-      if (m) {
-        std::uint32_t col = c.enabled() ? c.font().color : kShadow;
-        drawText(f, inner, cx + gw + gap, y + (c.height() - m->height) / 2, c.font(), c.caption(), true, col);
-      }
+    case Kind::Button:
+      paintButton(c, r, inner, f);
       break;
-    }
-    case Kind::Memo: {
-      fillRect(f, inner, r, c.color());
-      if (c.sunken()) {
-        bevel(f, inner, r, false);
-        bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, false);
-      }
-      Rect text = inner.intersect({r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2});
-      const int avail = c.width() - 4;
-      int ty = y + 2;
-      auto emit = [&](const std::string& line) {
-        int lw = 0, lh = 0;
-        fonts_.measure(c.font(), line, lw, lh);
-        int tx = c.centred() ? x + 2 + (avail - lw) / 2 : x + 2;
-        drawText(f, text, tx, ty, c.font(), line, false, c.font().color);
-        ty += lh;
-      };
-      for (const std::string& line : c.lines()) {
-        // Word wrap at spaces; a word wider than the box stands on its own.
-        std::string cur;
-        std::size_t i = 0;
-        if (line.empty()) emit(line);
-        while (i < line.size()) {
-          std::size_t sp = line.find(' ', i);
-          std::string word = line.substr(i, sp == std::string::npos ? std::string::npos : sp - i + 1);
-          i = sp == std::string::npos ? line.size() : sp + 1;
-          std::string trial = cur + word;
-          int tw = 0, th = 0;
-          std::string trimmed = trial;
-          while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-          fonts_.measure(c.font(), trimmed, tw, th);
-          if (tw > avail && !cur.empty()) {
-            while (!cur.empty() && cur.back() == ' ') cur.pop_back();
-            emit(cur);
-            cur = word;
-          } else {
-            cur = trial;
-          }
-        }
-        if (!cur.empty()) {
-          while (!cur.empty() && cur.back() == ' ') cur.pop_back();
-          emit(cur);
-        }
-        if (ty > r.y1) break;
-      }
+    case Kind::Memo:
+      paintMemo(c, r, inner, f);
       break;
-    }
     case Kind::Edit:
       fillRect(f, inner, r, 0xFFFFFF);
       bevel(f, inner, r, false);
       drawText(f, inner, x + 3, y + 2, c.font(), c.caption(), false, c.font().color);
       break;
   }
+}
+
+// The face with a light upper-left and a dark lower-right edge, a grey one
+// inside that; the glyph and the caption side by side in the middle.
+void Compositor::paintButton(const Control& c, Rect r, Rect inner, Frame& f) {
+  const int x = r.x0, y = r.y0;
+  fillRect(f, inner, r, kFace);
+  bevel(f, inner, r, kLight, kDark);
+  bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, kFace, kShadow);
+  const Sprite* g = c.kind() == Kind::BitBtn && c.glyph() ? c.glyph().get() : nullptr;
+  const TextMask* m = c.caption().empty() ? nullptr : &fonts_.render(c.font(), c.caption(), true);
+  int gw = g ? g->width() : 0, tw = m ? m->width : 0;
+  int gap = g && m ? 4 : 0;
+  int cx = x + (c.width() - gw - gap - tw) / 2;
+  if (g) {
+    blitSprite(f, inner, cx, y + (c.height() - g->height()) / 2, *g, true);
+    if (!c.enabled()) {
+      // A disabled button's glyph is dimmed towards the face.
+      Rect gr = inner.intersect(
+          {cx, y + (c.height() - g->height()) / 2, cx + gw, y + (c.height() - g->height()) / 2 + g->height()});
+      for (int py = gr.y0; py < gr.y1; ++py)
+        for (int px = gr.x0; px < gr.x1; ++px) {
+          auto& p = f.row(py)[px];
+          p = blend(p, kFace, 150);
+        }
+    }
+  }
+  if (m) {
+    std::uint32_t col = c.enabled() ? c.font().color : kShadow;
+    drawText(f, inner, cx + gw + gap, y + (c.height() - m->height) / 2, c.font(), c.caption(), true, col);
+  }
+}
+
+// The lines one below the other from the top, each wrapped to the box and
+// centred or from the left; a sunken memo has a double lowered edge.
+void Compositor::paintMemo(const Control& c, Rect r, Rect inner, Frame& f) {
+  const int x = r.x0, y = r.y0;
+  fillRect(f, inner, r, c.color());
+  if (c.sunken()) {
+    bevel(f, inner, r, false);
+    bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, false);
+  }
+  Rect text = inner.intersect({r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2});
+  const int avail = c.width() - 4;
+  int ty = y + 2;
+  for (const std::string& line : c.lines()) {
+    wrapped_.clear();
+    wrapLine(line, avail, fonts_, c.font(), wrapped_);
+    for (std::string_view piece : wrapped_) {
+      int lw = 0, lh = 0;
+      fonts_.measure(c.font(), piece, lw, lh);
+      int tx = c.centred() ? x + 2 + (avail - lw) / 2 : x + 2;
+      drawText(f, text, tx, ty, c.font(), piece, false, c.font().color);
+      ty += lh;
+    }
+    if (ty > r.y1) break;
+  }
+}
+
+void wrapLine(std::string_view line, int width, TextMetrics& metrics, const FontSpec& font,
+              std::vector<std::string_view>& out) {
+  if (line.empty()) {
+    out.push_back(line);
+    return;
+  }
+  // The part of `line` from `from` to `to` without the blanks it ends in.
+  auto trimmed = [&](std::size_t from, std::size_t to) {
+    while (to > from && line[to - 1] == ' ') --to;
+    return line.substr(from, to - from);
+  };
+  std::size_t start = 0, end = 0;  // the line being filled, up to the next word
+  while (end < line.size()) {
+    const std::size_t space = line.find(' ', end);
+    const std::size_t next = space == std::string_view::npos ? line.size() : space + 1;
+    int w = 0, h = 0;
+    metrics.measure(font, trimmed(start, next), w, h);
+    if (w > width && end > start) {
+      out.push_back(trimmed(start, end));
+      start = end;
+    }
+    end = next;
+  }
+  out.push_back(trimmed(start, end));
 }
 
 }  // namespace kz
