@@ -3,16 +3,19 @@
 set -euo pipefail
 
 KZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-KZ_JOBS="$(nproc 2>/dev/null || echo 2)"
+KZ_JOBS="${KZ_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 KZ_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libfontconfig-dev libjpeg-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-lato fonts-liberation fonts-dseg
+  desktop-file-utils appstream man-db
   libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc
   festival festival-czech festvox-czech-dita sox
 )
+# The browser build (scripts/web.sh) and its test in a real browser.
+KZ_WEB_PACKAGES=(emscripten fontconfig python3 chromium)
 
 kz_install_packages() {
   local missing=()

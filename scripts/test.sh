@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a release
-# build and an address + undefined sanitizer build.
+# build and an address + undefined sanitizer build; the browser build is
+# tested once, in headless chromium.
 source "$(dirname "$0")/common.sh"
 kz_install_packages
 
 kz_build "$KZ_ROOT/build" -DCMAKE_BUILD_TYPE=Release
 (cd "$KZ_ROOT/build" && ctest --output-on-failure -j "$KZ_JOBS")
+
+# The same game built for the browser, and its test in headless chromium.
+"$KZ_ROOT/scripts/web.sh"
+"$KZ_ROOT/scripts/web-test.sh"
 
 kz_build "$KZ_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKZ_ASAN=ON -DKZ_UBSAN=ON -DKZ_BENCH=OFF
 # The mission played in real time under Xvfb runs once, in the release build:

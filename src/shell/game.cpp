@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <new>
 
 #include "shell/handlers.h"
 #include "shell/scene_table.h"
@@ -43,6 +44,8 @@ void Game::attempt(const std::function<void()>& step) {
     step();
   } catch (const GameError& e) {
     errors.report(e.what());
+  } catch (const std::bad_alloc&) {
+    errors.report("Not enough memory: a step of the game was left out");
   }
 }
 

@@ -25,9 +25,9 @@ struct DecodeError : GameError {
 namespace codec {
 
 // Largest picture any decoder accepts, so that a header alone cannot make us
-// allocate gigabytes.
+// allocate much: 16 MB of pixels, eight times the game's largest picture.
 inline constexpr int kMaxSide = 16384;
-inline constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
+inline constexpr std::int64_t kMaxPixels = std::int64_t{4} * 1024 * 1024;
 
 // Windows DIB/BMP: OS/2 core, info, V4 and V5 headers; 1, 4, 8 bpp with a
 // palette, 16 and 32 bpp (plain or bit fields), 24 bpp, RLE8 and RLE4;

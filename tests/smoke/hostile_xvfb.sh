@@ -16,12 +16,14 @@ fail() {
   exit 1
 }
 
-# start_x WxH: a bare X server, no window manager.
+# start_x WxH: a bare X server, no window manager, on a display number it
+# finds free itself.
 start_x() {
-  disp=":$((100 + RANDOM % 800))"
-  Xvfb "$disp" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xpid=$!
-  export DISPLAY="$disp"
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -1 "$work/display")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 stop_x() {

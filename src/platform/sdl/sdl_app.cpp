@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/display.h"
+#include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
@@ -174,10 +176,40 @@ namespace {
 int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen);
 }
 
+int showStartFailure(const std::string& message) {
+  installQuitSignals();
+  std::fprintf(stderr, "%s\n", message.c_str());
+  // The box has no wrapping of its own: lines of at most 56 letters fit an
+  // 800-pixel screen.
+  std::string lines;
+  int column = 0;
+  for (std::size_t at = 0; at < message.size();) {
+    std::size_t end = message.find(' ', at);
+    if (end == std::string::npos) end = message.size();
+    const std::string word = message.substr(at, end - at);
+    int letters = 0;
+    for (unsigned char ch : word) letters += (ch & 0xC0) != 0x80;
+    if (column > 0 && column + 1 + letters > 56) {
+      lines += '\n';
+      column = 0;
+    } else if (column > 0) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += letters;
+    at = end + 1;
+  }
+  ModalScope modal;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", lines.c_str(), nullptr);
+  return 1;
+}
+
 int runSdlGame(const GameStart& start) {
 #ifdef KZ_FRAME_STATS
   gStarted = std::chrono::steady_clock::now();
 #endif
+  installQuitSignals();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -214,8 +246,10 @@ int runSdlGame(const GameStart& start) {
     result = runLoop(window, refresh, start, settings, fullscreen);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.
+    ModalScope modal;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", e.what(), window);
   } catch (...) {
+    ModalScope modal;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", "", window);
   }
 
@@ -255,6 +289,7 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   const std::int64_t framePeriod = std::max(1, 1000 / refresh);
   bool exposed = true;
   while (!game.closed()) {
+    if (quitSignalled()) game.close();
     SDL_Event e;
     while (!game.closed() && SDL_PollEvent(&e)) {
       int fx = 0, fy = 0;

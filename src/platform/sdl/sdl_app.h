@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shell/player_files.h"
 
@@ -11,6 +12,10 @@ struct GameStart {
   PlayerFiles files;               // where the save and the settings live
   std::optional<bool> fullscreen;  // the command line's choice; else the settings'
 };
+
+// One message (standard error and a box) for a game that cannot start;
+// returns the failing exit status.
+int showStartFailure(const std::string& message);
 
 // Runs the game in the current directory (the data tree) until its window is
 // closed.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/sdl_signals.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -46,6 +47,7 @@ void SdlSound::play(const std::string& path) {
 }
 
 void SdlMessageBox::show(const std::string& title, const std::string& text) {
+  ModalScope modal;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), static_cast<SDL_Window*>(window));
 }
 

@@ -1,6 +1,8 @@
 // kz-assetgen DATA_DIR BUILTIN_DIR SHEET_PNG
+// kz-assetgen --icons DIR
 // Makes every picture, sound and text of the game's data tree, the pictures
-// built into the executable, and a contact sheet of all pictures.
+// built into the executable, and a contact sheet of all pictures; or the
+// desktop icons of the game.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "catalogue.h"
 #include "fonts.h"
+#include "icons.h"
 #include "sheet.h"
 #include "writers.h"
 
@@ -61,8 +64,18 @@ void writeFile(const fs::path& file, const ag::Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") {
+    try {
+      ag::loadFonts();
+      ag::writeIcons(argv[2]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kz-assetgen: %s\n", e.what());
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: kz-assetgen DATA_DIR BUILTIN_DIR SHEET_PNG\n");
+    std::fprintf(stderr, "usage: kz-assetgen DATA_DIR BUILTIN_DIR SHEET_PNG | --icons DIR\n");
     return 2;
   }
   try {
