@@ -17,7 +17,8 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
              opt.seed ? *opt.seed : timeSeed(),
              opt.shippedSavePath,
              opt.settingsPath.empty() ? Settings{} : loadSettings(opt.settingsPath),
-             opt.settingsPath};
+             opt.settingsPath,
+             &layers_};
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
 }
