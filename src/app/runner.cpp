@@ -85,12 +85,12 @@ std::vector<std::pair<std::string, std::string>> timerProps(const Timer& t) {
   return {{"enabled", t.enabled() ? "1" : "0"}, {"interval", std::to_string(t.interval())}};
 }
 
-// A script line: the command, the words after it and, for the commands whose
-// last argument is the rest of the line, that text.
+// A script line: the command, the words after it, and all after it as one
+// text for the commands whose last argument is the rest of the line.
 struct Line {
   std::string cmd;
   std::vector<std::string> words;
-  std::string rest;  // after the command, leading blanks removed
+  std::string rest;  // after the command, leading spaces removed
 };
 
 Line cut(const std::string& text) {

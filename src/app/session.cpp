@@ -1,6 +1,9 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <utility>
 
 #include "shell/handlers.h"
 
@@ -26,14 +29,25 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
 void Session::wait(std::int64_t ms) { game_->advance(now() + ms, false); }
 
 namespace {
-// The centre of a control in window coordinates, wherever the control lies.
-int centreX(const Control& c) { return clampToInt(std::int64_t{c.absLeft()} + c.width() / 2); }
-int centreY(const Control& c) { return clampToInt(std::int64_t{c.absTop()} + c.height() / 2); }
+
+// The centre of a control, in window coordinates. A control parked at the far
+// end of the coordinates has its centre beyond them, far outside the window:
+// the point is kept there rather than wrapped round into it.
+std::pair<int, int> centre(const Control& c) {
+  return {clampToInt(std::int64_t{c.absLeft()} + c.width() / 2), clampToInt(std::int64_t{c.absTop()} + c.height() / 2)};
+}
+
 }  // namespace
 
-void Session::clickControl(const Control& c) { game_->click(centreX(c), centreY(c)); }
+void Session::clickControl(const Control& c) {
+  auto [x, y] = centre(c);
+  game_->click(x, y);
+}
 
-void Session::moveToControl(const Control& c) { game_->mouseMove(centreX(c), centreY(c)); }
+void Session::moveToControl(const Control& c) {
+  auto [x, y] = centre(c);
+  game_->mouseMove(x, y);
+}
 
 const Frame& Session::wholeFrame() {
   compositor_.invalidate();

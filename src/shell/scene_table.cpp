@@ -35,6 +35,7 @@ struct Def {
   bool bevel = true;
   const char* builtin = nullptr;  // built-in picture
   const char* glyph = nullptr;    // bitmap button glyph
+  int fitW = 0, fitH = 0;         // a picture shown shrunk into this box; 0: as it is
   GameHandler click = nullptr;
   GameHandler move = nullptr;
 };
@@ -124,7 +125,10 @@ constexpr Def kWindow[] = {
     {.name = "imgKampan", .kind = Kind::Picture, .left = 0, .top = 0, .width = 505, .height = 401, .parent = "Kampan", .builtin = "Kampan"},
     {LAB(Label5, 16, 8, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kBlack), .transparent = true},
     {LAB(Label8, 18, 10, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kYellow), .transparent = true},
-    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3"},
+    // Mended: the campaign panel shows only the left 276 x 103 of the livery
+    // preview, so it is drawn shrunk into that part and the whole bus is seen;
+    // the picture itself, which mission set-up hands on to the bus, stays whole.
+    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3", .fitW = 276, .fitH = 103},
     {LAB(Label1, 318, 279, 108, 20), .parent = "Kampan", .caption = "Vyber vzhled", .font = font("MS Sans Serif", 16, true, kYellow), .color = kBlack},
     {BTN(btnMise7, 16, 248, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel7", .click = btnMise7Click},
     {BTN(btnMise6, 16, 216, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel6", .click = btnMise6Click},
@@ -155,17 +159,19 @@ constexpr Def kWindow[] = {
     {.name = "memoSave", .kind = Kind::Memo, .left = 8, .top = 56, .width = 25, .height = 25, .color = kWhite, .visible = false},
     {.name = "editSave", .kind = Kind::Edit, .left = 40, .top = 56, .width = 25, .height = 21, .caption = "0", .color = kWhite, .visible = false},
     {.name = "panCredits", .kind = Kind::Panel, .left = -336, .top = 656, .width = 815, .height = 615, .color = kBlack, .visible = false},
+    // The credits are one page on the axis of ZPĚT and the two headings (x 387):
+    // the leading spaces of the lines of our own set each on it.
     {LAB(Label3, 320, 8, 162, 29), .parent = "panCredits", .caption = "Developed by", .font = font("MS Sans Serif", 23, true, kAqua)},
     {.name = "Image4", .kind = Kind::Picture, .left = 304, .top = 232, .width = 177, .height = 177, .parent = "panCredits", .builtin = "Image4"},
     {.name = "Image5", .kind = Kind::Picture, .left = 0, .top = 40, .width = 801, .height = 97, .parent = "panCredits", .builtin = "Image5"},
     {LAB(Label11, 320, 216, 148, 29), .parent = "panCredits", .caption = "Produced by", .font = font("MS Sans Serif", 23, true, kRed), .transparent = true},
-    {LAB(Label12, 264, 152, 266, 20), .parent = "panCredits", .caption = "Tým Kurzovka, hra pro Linux", .font = font("MS Sans Serif", 16, true, kAqua)},
-    {LAB(Label13, 312, 176, 179, 20), .parent = "panCredits", .caption = "kurzovka.invalid", .font = font("MS Sans Serif", 16, true, kAqua)},
-    {LAB(Label14, 328, 392, 123, 20), .parent = "panCredits", .caption = "Linka 20", .font = font("MS Sans Serif", 16, true, kRed)},
-    {LAB(Label15, 240, 416, 319, 20), .parent = "panCredits", .caption = "Příměstská linka Zdiby – Klutovely", .font = font("MS Sans Serif", 16, true, kRed)},
-    {LAB(Label16, 208, 464, 371, 20), .parent = "panCredits", .caption = "Dvacet zastávek, devět směn, jeden řidič", .font = font("MS Sans Serif", 16, true, kRed)},
-    {LAB(Label17, 240, 496, 270, 29), .parent = "panCredits", .caption = "linka20.invalid", .font = font("MS Sans Serif", 23, true, kRed)},
-    {LAB(Label18, 192, 440, 412, 20), .parent = "panCredits", .caption = "Nastupujte, vystupujte, pozor na dveře!", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label12, 264, 152, 266, 20), .parent = "panCredits", .caption = "Hru pro vás připravil Tým Kurzovky", .font = font("MS Sans Serif", 16, true, kAqua)},
+    {LAB(Label13, 312, 176, 179, 20), .parent = "panCredits", .caption = " kód, obrázky i zvuky", .font = font("MS Sans Serif", 16, true, kAqua)},
+    {LAB(Label14, 328, 392, 123, 20), .parent = "panCredits", .caption = "Linka 20 vás veze", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label15, 240, 416, 319, 20), .parent = "panCredits", .caption = "   Příměstská linka 20 ze Zdib do Klutovel", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label16, 208, 464, 371, 20), .parent = "panCredits", .caption = "      Dvacet zastávek, devět směn, jeden řidič: vy!", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label17, 240, 496, 270, 29), .parent = "panCredits", .caption = " Šťastnou cestu, pane řidiči!", .font = font("MS Sans Serif", 23, true, kRed)},
+    {LAB(Label18, 192, 440, 412, 20), .parent = "panCredits", .caption = "       Nastupujte, vystupujte, dveře se zavírají, pozor!", .font = font("MS Sans Serif", 16, true, kRed)},
     {.name = "Image6", .kind = Kind::Picture, .left = 8, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image6"},
     {.name = "Image7", .kind = Kind::Picture, .left = 552, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image7"},
     {.name = "Image8", .kind = Kind::Picture, .left = 8, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image8"},
@@ -222,6 +228,7 @@ void buildScene(Game& g) {
     // A label takes the size of its caption in its font from the start.
     c.setAutoSize(d.kind == Kind::Label);
     c.setCaption(d.caption);
+    c.setFitBox(d.fitW, d.fitH);
     if (d.builtin) c.setPicture(g.assets.builtin(d.builtin), "builtin");
     if (d.glyph) c.setGlyph(g.assets.builtin(d.glyph));
     c.onClick = d.click;

@@ -75,9 +75,9 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
     const std::int64_t ax = std::int64_t{ox} + c->left(), ay = std::int64_t{oy} + c->top();
     Rect extent = clip.intersect(Rect::at(ax, ay, c->width(), c->height()));
     if (c->kind() == Kind::Picture) {
-      if (!c->picture()) continue;
+      if (!c->shownPicture()) continue;
       // Never stretched: a picture smaller than its rectangle draws only itself.
-      extent = extent.intersect(Rect::at(ax, ay, c->picture()->width(), c->picture()->height()));
+      extent = extent.intersect(Rect::at(ax, ay, c->shownPicture()->width(), c->shownPicture()->height()));
     }
     if (extent.empty()) continue;
     // Reaching into the clip, its corner lies less than an int's reach from it.
@@ -96,7 +96,7 @@ void Compositor::forEachSolidBlock(const Item& it, BlockFn&& block) {
   if (it.face || paintsWholeRectangle(*it.c) || (it.c->kind() == Kind::Picture && !it.c->transparent())) {
     block(it.extent);
   } else if (it.c->kind() == Kind::Picture) {
-    for (const Sprite::Block& b : it.c->picture()->solid)
+    for (const Sprite::Block& b : it.c->shownPicture()->solid)
       block(it.extent.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1}));
   }
 }

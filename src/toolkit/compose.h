@@ -124,8 +124,9 @@ void bevel(Frame& f, Rect clip, Rect r, std::uint32_t tl, std::uint32_t br);
 // The lines a box `width` pixels wide shows of one line of a memo, appended
 // to `out` as views into `line`: broken at spaces, the blanks at a break not
 // shown; a word wider than the box stands on a line of its own; an empty line
-// (or one of blanks only) is one empty line.
+// (or one of blanks only) is one empty line. No more than `limit` lines are
+// made: a line far longer than its box costs no more than the box shows.
 void wrapLine(std::string_view line, int width, TextMetrics& metrics, const FontSpec& font,
-              std::vector<std::string_view>& out);
+              std::vector<std::string_view>& out, std::size_t limit = SIZE_MAX);
 
 }  // namespace kz

@@ -1,6 +1,8 @@
 // Drawing into the frame: the primitives, each parent's face, pictures and
 // every other kind of control, leaving alone what the last frame kept.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "toolkit/compose.h"
@@ -64,16 +66,21 @@ void bevel(Frame& f, Rect clip, Rect r, std::uint32_t tl, std::uint32_t br) {
 void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, std::string_view text, bool mnemonic,
                           std::uint32_t color) {
   if (text.empty()) return;
-  const TextMask& m = fonts_.render(font, text, mnemonic);
-  Rect c = clip.intersect(Rect::at(x, y, m.width, m.height)).intersect({0, 0, f.width, f.height});
+  const Rect seen = clip.intersect({0, 0, f.width, f.height});
+  if (seen.empty()) return;
+  // Only the part of the line that can be seen is rendered.
+  auto along = [x](int px) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{px} - x, 0, INT_MAX)); };
+  const TextMask& m = fonts_.render(font, text, mnemonic, along(seen.x0), along(seen.x1));
+  const int mx = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + m.x0, INT_MIN / 2, INT_MAX / 2));
+  Rect c = seen.intersect({mx, y, mx + m.width, y + m.height});
   if (c.empty()) return;
   for (int dy = c.y0; dy < c.y1; ++dy) {
     const std::size_t my = static_cast<std::size_t>(dy - y);
     const std::uint8_t* a = &m.alpha[my * m.width];
     std::uint32_t* dst = f.row(dy);
-    const int from = std::max(c.x0, x + m.inkFrom[my]), to = std::min(c.x1, x + m.inkTo[my]);
+    const int from = std::max(c.x0, mx + m.inkFrom[my]), to = std::min(c.x1, mx + m.inkTo[my]);
     for (int dx = from; dx < to; ++dx) {
-      unsigned av = a[dx - x];
+      unsigned av = a[dx - mx];
       if (av == 0) continue;
       dst[dx] = av == 255 ? (kOpaque | color) : blend(dst[dx], color, av);
     }
@@ -164,7 +171,7 @@ inline void outsideHoles(int a, int b, const Compositor::Interval* holes, std::s
 }  // namespace
 
 void Compositor::paintPicture(const Item& it, Frame& f) {
-  const Sprite& sp = *it.c->picture();
+  const Sprite& sp = *it.c->shownPicture();
   if (it.holesFrom == it.holesTo) {
     blitSprite(f, it.extent, it.x, it.y, sp, it.c->transparent());
     return;
@@ -204,7 +211,7 @@ void Compositor::paintFace(const Item& it, Frame& f) {
     if (c.bevel()) bevel(f, clip, r, true);
     if (!c.caption().empty()) {
       const TextMask& m = fonts_.render(c.font(), c.caption());
-      drawText(f, clip, it.x + (c.width() - m.width) / 2, it.y + (c.height() - m.height) / 2, c.font(), c.caption(),
+      drawText(f, clip, it.x + (c.width() - m.advance) / 2, it.y + (c.height() - m.height) / 2, c.font(), c.caption(),
                false, c.font().color);
     }
   });
@@ -248,7 +255,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
     case Kind::Panel:
       break;  // drawn as a face under their children
     case Kind::Picture:
-      if (c.picture()) blitSprite(f, inner, x, y, *c.picture(), c.transparent());
+      if (c.shownPicture()) blitSprite(f, inner, x, y, *c.shownPicture(), c.transparent());
       break;
     case Kind::Label:
       if (!c.transparent()) fillRect(f, inner, r, c.color());
@@ -284,7 +291,7 @@ void Compositor::paintButton(const Control& c, Rect r, Rect inner, Frame& f) {
   bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, kFace, kShadow);
   const Sprite* g = c.kind() == Kind::BitBtn && c.glyph() ? c.glyph().get() : nullptr;
   const TextMask* m = c.caption().empty() ? nullptr : &fonts_.render(c.font(), c.caption(), true);
-  int gw = g ? g->width() : 0, tw = m ? m->width : 0;
+  int gw = g ? g->width() : 0, tw = m ? m->advance : 0;
   int gap = g && m ? 4 : 0;
   int cx = x + (c.width() - gw - gap - tw) / 2;
   if (g) {
@@ -318,9 +325,14 @@ void Compositor::paintMemo(const Control& c, Rect r, Rect inner, Frame& f) {
   Rect text = inner.intersect({r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2});
   const int avail = c.width() - 4;
   int ty = y + 2;
+  int unusedW = 0, lineHeight = 0;
+  fonts_.measure(c.font(), "", unusedW, lineHeight);
   for (const std::string& line : c.lines()) {
+    // No further than the box shows: the lines that begin inside it.
+    const std::size_t fit =
+        lineHeight > 0 ? static_cast<std::size_t>((std::int64_t{r.y1} - ty) / lineHeight + 1) : line.size() + 1;
     wrapped_.clear();
-    wrapLine(line, avail, fonts_, c.font(), wrapped_);
+    wrapLine(line, avail, fonts_, c.font(), wrapped_, fit);
     for (std::string_view piece : wrapped_) {
       int lw = 0, lh = 0;
       fonts_.measure(c.font(), piece, lw, lh);
@@ -333,7 +345,8 @@ void Compositor::paintMemo(const Control& c, Rect r, Rect inner, Frame& f) {
 }
 
 void wrapLine(std::string_view line, int width, TextMetrics& metrics, const FontSpec& font,
-              std::vector<std::string_view>& out) {
+              std::vector<std::string_view>& out, std::size_t limit) {
+  if (limit == 0) return;
   if (line.empty()) {
     out.push_back(line);
     return;
@@ -351,6 +364,7 @@ void wrapLine(std::string_view line, int width, TextMetrics& metrics, const Font
     metrics.measure(font, trimmed(start, next), w, h);
     if (w > width && end > start) {
       out.push_back(trimmed(start, end));
+      if (--limit == 0) return;
       start = end;
     }
     end = next;

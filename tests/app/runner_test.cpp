@@ -74,6 +74,14 @@ TEST(Runner, SetAndSetvarActAsAHandlerWould) {
   EXPECT_EQ(r.out, "labInformace.caption=Restaurace U Kafků\ntJedem.interval=250\ndistance=4242\nbtnPlyn.enabled=0\n");
 }
 
+TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {
+  // "Play" parked at the far end of the coordinates: its centre lies outside
+  // the window, so the click reaches nothing and the menu stays.
+  Result r = sim("set Label2.left 2147483647\nmove Label2\nclick Label2\nget MainMenu.shown\nget Kampan.shown\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "MainMenu.shown=1\nKampan.shown=0\n");
+}
+
 TEST(Runner, VirtualTimeRunsTheTimers) {
   // The route's 1 ms tick starts the line on its first turn; the half-second
   // tick counts the light cycle at 500 ms, not a millisecond before, and once

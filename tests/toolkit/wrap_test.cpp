@@ -19,10 +19,10 @@ struct TenPerByte : TextMetrics {
   }
 };
 
-std::vector<std::string> wrap(std::string_view line, int width) {
+std::vector<std::string> wrap(std::string_view line, int width, std::size_t limit = SIZE_MAX) {
   TenPerByte metrics;
   std::vector<std::string_view> out;
-  wrapLine(line, width, metrics, FontSpec{}, out);
+  wrapLine(line, width, metrics, FontSpec{}, out, limit);
   for (std::string_view piece : out) {
     // Views into the line itself: nothing is copied.
     EXPECT_TRUE(piece.empty() ||
@@ -39,6 +39,7 @@ TEST(WrapLine, BreaksAtSpacesAndLetsAWordWiderThanTheBoxStandAlone) {
     std::string line;
     int width;
     Lines lines;
+    std::size_t limit = SIZE_MAX;
   };
   const Case cases[] = {
       {"fits", "ab cd", 60, {"ab cd"}},
@@ -51,10 +52,12 @@ TEST(WrapLine, BreaksAtSpacesAndLetsAWordWiderThanTheBoxStandAlone) {
       {"a box narrower than any word", "ab cd", 5, {"ab", "cd"}},
       {"an empty line", "", 50, {""}},
       {"a line of blanks", "   ", 50, {""}},
+      {"no more lines than the limit", "ab cd ef", 20, {"ab", "cd"}, 2},
+      {"a limit of none", "ab", 50, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(wrap(c.line, c.width), c.lines);
+    EXPECT_EQ(wrap(c.line, c.width, c.limit), c.lines);
   }
 }
 
