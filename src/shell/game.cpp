@@ -47,6 +47,7 @@ Game::Game(Services s)
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
       settingsPath(std::move(s.settingsPath)),
+      resultsPath(bestResultsPath(savePath)),
       layers(orSilent(s.layers)) {
   buildScene(*this);
   applyVolumes(*this);

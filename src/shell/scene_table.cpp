@@ -21,6 +21,13 @@ constexpr std::uint32_t kInherit = 0xFFFFFFFFu;
 // The handlers of the tables; they become the toolkit's Handler when bound.
 using GameHandler = void (*)(Game&);
 
+// Ours: the dark display of the live delay, the report's ground, its pale
+// captions and its fonts.
+constexpr std::uint32_t kDisplay = 0x161A22, kReport = 0x141C2C, kPale = 0xB8C0D0;
+constexpr FontSpec kRecordFont = font("Verdana", 9, true, kYellow);
+constexpr FontSpec kReportHead = font("Tahoma", 11, true, kPale), kReportRow = font("Tahoma", 11, false, kWhite),
+                   kReportLine = font("Tahoma", 12, false, kWhite);
+
 struct Def {
   const char* name;
   Kind kind = Kind::Picture;
@@ -116,6 +123,31 @@ constexpr Def kWindow[] = {
     {BTN(btnAlarm, 88, 608, 75, 25), .caption = "&Alarm", .click = btnAlarmClick},
     {BTN(btnPlyn, 648, 608, 75, 25), .caption = "&Plyn", .click = btnPlynClick},
     {BTN(btnBrzda, 728, 608, 75, 25), .caption = "&Brzda", .click = btnBrzdaClick},
+    // Ours: the live delay in the free corner of the lower dashboard, and the
+    // shift report left of the evaluation panel. Made before the main menu,
+    // which covers them as it covers the dashboard.
+    {.name = "panZpozdeni", .kind = Kind::Panel, .left = 737, .top = 557, .width = 62, .height = 39, .color = kDisplay, .bevel = false},
+    {LAB(labZpozdeni, 0, 0, 0, 0), .parent = "panZpozdeni", .caption = "–:––", .font = font("Verdana", 15, true, kPale), .transparent = true},
+    {LAB(labPresnost, 0, 17, 0, 0), .parent = "panZpozdeni", .caption = "jízdní řád", .font = font("Verdana", 9, true, kPale), .transparent = true},
+    {LAB(labDalsiPlan, 0, 27, 0, 0), .parent = "panZpozdeni", .font = font("Verdana", 9, false, kPale), .transparent = true},
+    {.name = "panVykaz", .kind = Kind::Panel, .left = 4, .top = 60, .width = 472, .height = 492, .color = kReport, .visible = false},
+    {LAB(labVykaz, 10, 6, 0, 0), .parent = "panVykaz", .font = font("Verdana", 17, true, kWhite), .transparent = true},
+    {LAB(labVykazPrijezd, 10, 32, 0, 0), .parent = "panVykaz", .font = font("Tahoma", 11, false, kWhite), .transparent = true},
+    {LAB(labVykazHlavicka1, 10, 54, 0, 0), .parent = "panVykaz", .caption = "zastávka", .font = kReportHead, .transparent = true},
+    {LAB(labVykazHlavicka2, 176, 54, 0, 0), .parent = "panVykaz", .caption = "plán", .font = kReportHead, .transparent = true},
+    {LAB(labVykazHlavicka3, 226, 54, 0, 0), .parent = "panVykaz", .caption = "odjezd", .font = kReportHead, .transparent = true},
+    {LAB(labVykazHlavicka4, 300, 54, 0, 0), .parent = "panVykaz", .caption = "odchylka", .font = kReportHead, .transparent = true},
+    {.name = "memoVykazZastavky", .kind = Kind::Memo, .left = 8, .top = 70, .width = 166, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {.name = "memoVykazPlan", .kind = Kind::Memo, .left = 174, .top = 70, .width = 50, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {.name = "memoVykazOdjezd", .kind = Kind::Memo, .left = 224, .top = 70, .width = 74, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {.name = "memoVykazOdchylka", .kind = Kind::Memo, .left = 298, .top = 70, .width = 166, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {LAB(labVykazCestujici, 10, 366, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazVcas, 10, 384, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazRychlost, 10, 402, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazBrzdeni, 10, 420, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazSkore, 10, 444, 0, 0), .parent = "panVykaz", .font = font("Verdana", 20, true, kYellow), .transparent = true},
+    {LAB(labVykazHvezdy, 240, 440, 0, 0), .parent = "panVykaz", .font = font("Verdana", 24, false, kYellow), .transparent = true},
+    {LAB(labVykazRekord, 10, 470, 0, 0), .parent = "panVykaz", .font = font("Verdana", 13, true, kWhite), .transparent = true},
     {.name = "MainMenu", .kind = Kind::Panel, .left = 120, .top = 656, .width = 849, .height = 705, .caption = "MainMenu", .color = kMaroon},
     {.name = "imgMainMenu", .kind = Kind::Picture, .left = 440, .top = 320, .width = 800, .height = 605, .parent = "MainMenu"},
     {LAB(Label2, 48, 480, 76, 38), .parent = "MainMenu", .caption = "Play", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label2Click, .move = Label2MouseMove},
@@ -142,6 +174,16 @@ constexpr Def kWindow[] = {
     {BTN(btnMise9, 16, 312, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel9", .click = btnMise9Click},
     {.name = "Memo1", .kind = Kind::Memo, .left = 104, .top = 56, .width = 113, .height = 321, .parent = "Kampan", .font = font("MS Sans Serif", 11, false, kYellow), .color = 0x1C2340},
     {BTN(BitBtn1, 432, 276, 57, 25), .parent = "Kampan", .caption = ">>>", .font = font("MS Sans Serif", 19, true, kBlack), .click = BitBtn1Click},
+    // Ours: the best result under each shift's button.
+    {LAB(labRekord1, 16, 78, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord2, 16, 110, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord3, 16, 142, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord4, 16, 174, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord5, 16, 206, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord6, 16, 238, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord7, 16, 270, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord8, 16, 302, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord9, 16, 334, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
     {.name = "panPoznamka", .kind = Kind::Panel, .left = 32, .top = 216, .width = 753, .height = 41, .parent = "MainMenu", .caption = "Jedete příliš rychle nebo nerespektujete světelnou signalizaci !!!", .font = font("MS Sans Serif", 16, true, kYellow), .color = kMaroon, .visible = false},
     {.name = "Button2", .kind = Kind::Button, .left = 16, .top = 8, .width = 75, .height = 25, .parent = "panPoznamka", .caption = "OK", .click = Button2Click},
     {.name = "Vyhodnoceni", .kind = Kind::Panel, .left = 480, .top = 56, .width = 321, .height = 105, .caption = "Vyhodnoceni", .color = kBlack, .visible = false, .bevel = false},

@@ -86,6 +86,7 @@ struct FontSystem::Impl {
   FT_Library lib = nullptr;
   std::map<std::string, std::unique_ptr<Face>> faces;
   std::unordered_map<std::string, TextMask> masks;
+  std::size_t maskBytes = 0;
   TextMask wide;  // the last part of a line too wide to keep
 };
 
@@ -227,7 +228,12 @@ const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, 
     m.inkTo[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(b);
   }
   if (!whole) return impl_->wide = std::move(m);
-  if (impl_->masks.size() > 4096) impl_->masks.clear();
+  // Kept while they stay few and small: each may be up to kWholeLine wide.
+  if (impl_->masks.size() > 4096 || impl_->maskBytes > (std::size_t{64} << 20)) {
+    impl_->masks.clear();
+    impl_->maskBytes = 0;
+  }
+  impl_->maskBytes += m.alpha.size() + key.size();
   return impl_->masks.emplace(std::move(key), std::move(m)).first->second;
 }
 
