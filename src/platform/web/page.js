@@ -85,11 +85,15 @@
   canvas.addEventListener('pointerup', function (e) {
     wakeAudio();
     var p = toFrame(e);
-    if (running && e.button === 0 && p) Module._kz_click(p[0], p[1]);
+    if (!running || e.button !== 0 || !p) return;
+    Module._kz_click(p[0], p[1]);
+    wake();
   });
   canvas.addEventListener('pointermove', function (e) {
     var p = toFrame(e);
-    if (running && p) Module._kz_move(p[0], p[1]);
+    if (!running || !p) return;
+    Module._kz_move(p[0], p[1]);
+    wake();
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
@@ -109,17 +113,35 @@
     if (e.key.length === 1 && /[a-z]/i.test(e.key)) {
       e.preventDefault();
       Module._kz_key(e.key.toLowerCase().charCodeAt(0));
+      wake();
     }
   });
 
+  // Frames come with the display's refresh while a timer is due within one;
+  // otherwise the page sleeps until the next one is, or until input comes.
+  var sleeping = 0;
   function frame(now) {
-    if (!Module._kz_frame(now)) {
+    var wait = Module._kz_frame(now);
+    if (wait < 0) {
       running = false;
       status.textContent = 'Hra skončila. Obnov stránku a hraj znovu.';
       stage.classList.add('ended');
       if (document.fullscreenElement) document.exitFullscreen();
       return;
     }
+    if (wait <= 20) {
+      requestAnimationFrame(frame);
+    } else {
+      sleeping = setTimeout(function () {
+        sleeping = 0;
+        requestAnimationFrame(frame);
+      }, wait - 16);
+    }
+  }
+  function wake() {
+    if (!sleeping) return;
+    clearTimeout(sleeping);
+    sleeping = 0;
     requestAnimationFrame(frame);
   }
 
