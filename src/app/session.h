@@ -30,6 +30,7 @@ class Session {
   Game& game() { return *game_; }
   AssetStore& assets() { return assets_; }
   RecordingSound& sound() { return sound_; }
+  RecordingLayers& layers() { return layers_; }
   ErrorReporter& errors() { return errors_; }
   SilentMessageBox& boxes() { return box_; }
 
@@ -47,6 +48,7 @@ class Session {
  private:
   AssetStore assets_;
   RecordingSound sound_;
+  RecordingLayers layers_{[this] { return game_ ? now() : 0; }};
   SilentMessageBox box_;
   ErrorReporter errors_;
   FontSystem fonts_;

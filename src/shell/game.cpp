@@ -9,6 +9,21 @@
 
 namespace kz {
 
+namespace {
+class NoLayers : public SoundLayers {
+ public:
+  void engine(const std::string&, double, double) override {}
+  void air(const std::string&) override {}
+  void announce(const std::string&) override {}
+  void silence() override {}
+  void setVolumes(int, int, int) override {}
+};
+SoundLayers& orSilent(SoundLayers* layers) {
+  static NoLayers none;
+  return layers ? *layers : none;
+}
+}  // namespace
+
 const VarEntry kVarTable[] = {
 #define KZ_ENTRY(n, init) {#n, &Vars::n},
     KZ_VARS(KZ_ENTRY)
@@ -31,12 +46,17 @@ Game::Game(Services s)
       randomSeed(s.randomSeed),
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
-      settingsPath(std::move(s.settingsPath)) {
+      settingsPath(std::move(s.settingsPath)),
+      resultsPath(bestResultsPath(savePath)),
+      layers(orSilent(s.layers)) {
   buildScene(*this);
+  applyVolumes(*this);
 }
 
 void Game::dispatch(void (*handler)(Game&)) {
-  if (handler) attempt([&] { handler(*this); });
+  if (!handler) return;
+  attempt([&] { handler(*this); });
+  followRoad(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {

@@ -32,7 +32,7 @@ class AssetStore {
   // past its budget, those no longer in use make room, and if that is not
   // enough the new one is refused.
   SpriteRef picture(std::string_view path);
-  // The lines of a code-page-1250 text file, as UTF-8.
+  // The lines of a code-page-1250 text file, as UTF-8; the first 10000 of them.
   std::vector<std::string> textLines(std::string_view path);
 
   // Pictures built into the executable, decoded on first use.

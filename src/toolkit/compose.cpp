@@ -1,6 +1,8 @@
 #include "toolkit/compose.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace kz {
@@ -95,16 +97,21 @@ void bevel(Frame& f, Rect clip, Rect r, bool raised) {
 void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text,
                           bool mnemonic, std::uint32_t color) {
   if (text.empty()) return;
-  const TextMask& m = fonts_.render(font, text, mnemonic);
-  Rect c = clip.intersect({x, y, x + m.width, y + m.height}).intersect({0, 0, f.width, f.height});
+  const Rect seen = clip.intersect({0, 0, f.width, f.height});
+  if (seen.empty()) return;
+  // Only the part of the line that can be seen is rendered.
+  auto along = [x](int px) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{px} - x, 0, INT_MAX)); };
+  const TextMask& m = fonts_.render(font, text, mnemonic, along(seen.x0), along(seen.x1));
+  const int mx = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + m.x0, INT_MIN / 2, INT_MAX / 2));
+  Rect c = seen.intersect({mx, y, mx + m.width, y + m.height});
   if (c.empty()) return;
   for (int dy = c.y0; dy < c.y1; ++dy) {
     const std::size_t my = static_cast<std::size_t>(dy - y);
     const std::uint8_t* a = &m.alpha[my * m.width];
     std::uint32_t* dst = f.row(dy);
-    const int from = std::max(c.x0, x + m.inkFrom[my]), to = std::min(c.x1, x + m.inkTo[my]);
+    const int from = std::max(c.x0, mx + m.inkFrom[my]), to = std::min(c.x1, mx + m.inkTo[my]);
     for (int dx = from; dx < to; ++dx) {
-      unsigned av = a[dx - x];
+      unsigned av = a[dx - mx];
       if (av == 0) continue;
       dst[dx] = av == 255 ? (kOpaque | color) : blend(dst[dx], color, av);
     }
@@ -187,9 +194,9 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
     const int x = ox + c->left(), y = oy + c->top();
     Rect extent = clip.intersect({x, y, x + c->width(), y + c->height()});
     if (c->kind() == Kind::Picture) {
-      if (!c->picture()) continue;
+      if (!c->shownPicture()) continue;
       // Never stretched: a picture smaller than its rectangle draws only itself.
-      extent = extent.intersect({x, y, x + c->picture()->width(), y + c->picture()->height()});
+      extent = extent.intersect({x, y, x + c->shownPicture()->width(), y + c->shownPicture()->height()});
     }
     if (extent.empty()) continue;
     if (c->kind() == Kind::Panel) {
@@ -206,7 +213,7 @@ void Compositor::forEachSolidBlock(const Item& it, BlockFn&& block) {
   if (it.face || paintsWholeRectangle(*it.c) || (it.c->kind() == Kind::Picture && !it.c->transparent())) {
     block(it.extent);
   } else if (it.c->kind() == Kind::Picture) {
-    for (const Sprite::Block& b : it.c->picture()->solid)
+    for (const Sprite::Block& b : it.c->shownPicture()->solid)
       block(it.extent.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1}));
   }
 }
@@ -370,7 +377,7 @@ inline void outsideHoles(int a, int b, const Compositor::Interval* holes, std::s
 }  // namespace
 
 void Compositor::paintPicture(const Item& it, Frame& f) {
-  const Sprite& sp = *it.c->picture();
+  const Sprite& sp = *it.c->shownPicture();
   if (it.holesFrom == it.holesTo) {
     blitSprite(f, it.extent, it.x, it.y, sp, it.c->transparent());
     return;
@@ -410,7 +417,7 @@ void Compositor::paintFace(const Item& it, Frame& f) {
     if (c.bevel()) bevel(f, clip, r, true);
     if (!c.caption().empty()) {
       const TextMask& m = fonts_.render(c.font(), c.caption());
-      drawText(f, clip, it.x + (c.width() - m.width) / 2, it.y + (c.height() - m.height) / 2, c.font(), c.caption(),
+      drawText(f, clip, it.x + (c.width() - m.advance) / 2, it.y + (c.height() - m.height) / 2, c.font(), c.caption(),
                false, c.font().color);
     }
   });
@@ -425,7 +432,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
     case Kind::Panel:
       break;  // drawn as a face under their children
     case Kind::Picture:
-      if (c.picture()) blitSprite(f, inner, x, y, *c.picture(), c.transparent());
+      if (c.shownPicture()) blitSprite(f, inner, x, y, *c.shownPicture(), c.transparent());
       break;
     case Kind::Label:
       if (!c.transparent()) fillRect(f, inner, r, c.color());
@@ -464,7 +471,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
       fillRect(f, inner, {r.x1 - 2, r.y0 + 1, r.x1 - 1, r.y1 - 1}, kShadow);
       const Sprite* g = c.kind() == Kind::BitBtn && c.glyph() ? c.glyph().get() : nullptr;
       const TextMask* m = c.caption().empty() ? nullptr : &fonts_.render(c.font(), c.caption(), true);
-      int gw = g ? g->width() : 0, tw = m ? m->width : 0;
+      int gw = g ? g->width() : 0, tw = m ? m->advance : 0;
       int gap = g && m ? 4 : 0;
       int cx = x + (c.width() - gw - gap - tw) / 2;
       if (g) {
@@ -507,7 +514,7 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
         std::string cur;
         std::size_t i = 0;
         if (line.empty()) emit(line);
-        while (i < line.size()) {
+        while (i < line.size() && ty <= r.y1) {  // no further than the box shows
           std::size_t sp = line.find(' ', i);
           std::string word = line.substr(i, sp == std::string::npos ? std::string::npos : sp - i + 1);
           i = sp == std::string::npos ? line.size() : sp + 1;

@@ -130,6 +130,15 @@ void Control::setPicture(SpriteRef img, std::string_view source) {
   touch([&] {
     picture_ = std::move(img);
     pictureSource_.assign(source);
+    shown_ = fitW_ > 0 ? shrunkToFit(picture_, fitW_, fitH_) : nullptr;
+  });
+}
+
+void Control::setFitBox(int w, int h) {
+  if (w == fitW_ && h == fitH_) return;
+  touch([&] {
+    fitW_ = w, fitH_ = h;
+    shown_ = fitW_ > 0 ? shrunkToFit(picture_, fitW_, fitH_) : nullptr;
   });
 }
 

@@ -84,6 +84,11 @@ class Control {
   const SpriteRef& picture() const { return picture_; }
   const std::string& pictureSource() const { return pictureSource_; }
   void setPicture(SpriteRef img, std::string_view source);
+  // A picture larger than w x h is shown shrunk to fit that box at the
+  // control's top-left (see shrunkToFit); 0 x 0 shows pictures as they are.
+  void setFitBox(int w, int h);
+  // What is drawn: the picture, or its shrunk copy.
+  const SpriteRef& shownPicture() const { return shown_ ? shown_ : picture_; }
   // Bitmap buttons.
   const SpriteRef& glyph() const { return glyph_; }
   void setGlyph(SpriteRef img);
@@ -131,7 +136,8 @@ class Control {
   FontSpec font_;
   std::uint32_t color_ = 0xC0C0C0;
   bool transparent_ = false, bevel_ = true, autoSize_ = false;
-  SpriteRef picture_, glyph_;
+  SpriteRef picture_, glyph_, shown_;
+  int fitW_ = 0, fitH_ = 0;
   std::string pictureSource_;
   std::vector<std::string> lines_;
   bool centred_ = false, sunken_ = false;

@@ -105,6 +105,7 @@ void stops(Game& g) {
   }
   for (const StopRow& row : kStops) {
     if (v.distance != row.d) continue;
+    noteStopSetUp(g, static_cast<int>(&row - kStops));
     const StopStyle& s = kStopStyles[row.style];
     c.btnDvere->setEnabled(true);
     v.stopPhase = s.phase;
@@ -118,6 +119,7 @@ void stops(Game& g) {
     if (row.pedestrian.range > 0) v.pedestrianRespawnX = draw(g, row.pedestrian);
   }
   if (v.distance == kTerminus.d) {
+    noteStopSetUp(g, kLine20Stops - 1);
     // The terminus draws no waiting count and leaves labCekajicich alone.
     const StopStyle& s = kStopStyles[kTerminus.style];
     c.btnDvere->setEnabled(true);

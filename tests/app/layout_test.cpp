@@ -22,11 +22,11 @@ TEST(Layout, StartUpMovesTheDesignValuesToTheirPlayingPlaces) {
     int left, top, width, height;
   };
   const Case cases[] = {
-      {"panCredits", -5, -5, 815, 615}, {"imgVlak", 1000, 272, 900, 60},  {"Silnice1", 64, 256, 900, 300},
-      {"Silnice2", 8, 256, 900, 300},   {"imgAuto1", 200, 376, 105, 65},  {"imgAuto3", 600, 376, 121, 65},
+      {"panCredits", -5, -5, 815, 615}, {"imgVlak", 1000, 272, 900, 60},   {"Silnice1", 64, 256, 900, 300},
+      {"Silnice2", 8, 256, 900, 300},   {"imgAuto1", 200, 376, 105, 65},   {"imgAuto3", 600, 376, 121, 65},
       {"imgAuto5", 1000, 376, 121, 65}, {"imgMainMenu", 24, 80, 800, 605}, {"MainMenu", -24, -80, 849, 705},
-      {"Kampan", 284, 240, 500, 399},   {"panMapa", 0, 56, 505, 401},     {"imgMapa", 3, 1, 505, 401},
-      {"Shape1", 456, 288, 20, 12},     {"btnPlyn", 648, 608, 75, 25},    {"Krajina2", 64, 56, 57, 265},
+      {"Kampan", 284, 240, 500, 399},   {"panMapa", 0, 56, 505, 401},      {"imgMapa", 3, 1, 505, 401},
+      {"Shape1", 456, 288, 20, 12},     {"btnPlyn", 648, 608, 75, 25},     {"Krajina2", 64, 56, 57, 265},
   };
   for (const Case& c : cases) {
     const Control* ctl = g.scene.find(c.name);
@@ -48,7 +48,15 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   Session s(opts());
   Game& g = s.game();
   const auto& all = g.scene.controls();
-  ASSERT_EQ(all.size(), 127u);
+  // The design's 127 controls, and ours: the live delay, the shift report and
+  // the best results under the shift buttons.
+  std::size_t design = 0;
+  for (const auto& c : all) {
+    bool ours = c->name().starts_with("labRekord");
+    for (const Control* p = &*c; p; p = p->parent()) ours |= p == g.c.panZpozdeni || p == g.c.panVykaz;
+    if (!ours) ++design;
+  }
+  ASSERT_EQ(design, 127u);
   EXPECT_EQ(all.front()->name(), "Krajina5");
   EXPECT_EQ(all.back()->name(), "BitBtn4");
   // Depth first: a panel, its children, then the panel's next sibling.
@@ -60,8 +68,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   EXPECT_LT(indexOf("BitBtn1"), indexOf("panPoznamka"));
   EXPECT_EQ(indexOf("Button2"), indexOf("panPoznamka") + 1);
   EXPECT_EQ(g.c.Button2->parent(), g.c.panPoznamka);
-  const char* timers[] = {"tJedem",  "tKontrola1", "tKrajina", "tDvere",    "tZpomalovani",
-                          "tAuta",   "tNastup",    "tVystup",  "tVystraha", "tVlak"};
+  const char* timers[] = {"tJedem", "tKontrola1", "tKrajina", "tDvere",    "tZpomalovani",
+                          "tAuta",  "tNastup",    "tVystup",  "tVystraha", "tVlak"};
   ASSERT_EQ(g.scene.scheduler().timers().size(), std::size(timers));
   for (std::size_t i = 0; i < std::size(timers); ++i) EXPECT_EQ(g.scene.scheduler().timers()[i]->name(), timers[i]);
 }

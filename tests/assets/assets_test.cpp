@@ -297,6 +297,52 @@ TEST(Buses, OpeningDoorsChangeFromFrameToFrame) {
   }
 }
 
+// The near side of a stop lies over the bus (window top 416) wherever the bus
+// may stand to work its doors: Zastavka1's left anywhere from -99 to 399.
+TEST(Stops, TheNearSideLeavesEveryDoorInSightWhereverTheBusStops) {
+  constexpr int kTop = 416, kLeftMin = -99, kLeftMax = 399, kDoorH = 81;
+  for (int style = 1; style <= 3; ++style) {
+    const std::string name = "Zastavka/Stanice" + std::to_string(style) + "a.bmp";
+    const kz::Image stop = load(Root::Data, name);
+    const std::uint32_t key = rgb(stop.at(0, stop.height - 1));
+    for (const Model& m : kModels)
+      for (int k = 0; k < 3; ++k) {
+        // Columns that some stopping place brings over this door.
+        const int c0 = m.doorLeft[k] - kLeftMax, c1 = m.doorLeft[k] + m.doorW - 1 - kLeftMin;
+        int covered = 0;
+        for (int y = std::max(0, m.doorTop[k] - kTop); y < std::min(stop.height, m.doorTop[k] + kDoorH - kTop); ++y)
+          for (int x = std::max(0, c0); x <= std::min(stop.width - 1, c1); ++x) covered += rgb(stop.at(x, y)) != key;
+        EXPECT_EQ(covered, 0) << name << " over door " << k + 1 << " of " << m.livery;
+      }
+  }
+}
+
+// The waiting people (window top 472) stand in front of the road tiles and
+// the junction (window top 256) wherever the stop comes to lie: in the rows
+// of their heads and bodies the street shows only its surfaces, asphalt,
+// kerb and paving, never a dark grating or post that would sit on a head.
+TEST(Stops, NoStreetFurnitureStandsInTheRowsOfTheWaitingCrowd) {
+  const kz::Image crowd = load(Root::Data, "Zastavka/People39.bmp");
+  const std::uint32_t key = rgb(crowd.at(0, crowd.height - 1));
+  int first = crowd.height, last = -1;
+  for (int y = 0; y < crowd.height; ++y)
+    for (int x = 0; x < crowd.width; ++x)
+      if (rgb(crowd.at(x, y)) != key) first = std::min(first, y), last = std::max(last, y);
+  ASSERT_LE(first, last);
+  std::vector<std::string> tiles = {"Silnice/Krizovatka.bmp"};
+  for (int n = 1; n <= 6; ++n) tiles.push_back("Silnice/Silnice" + std::to_string(n) + ".bmp");
+  for (const std::string& name : tiles) {
+    const kz::Image tile = load(Root::Data, name);
+    int dark = 0;
+    for (int y = 472 + first - 256; y <= 472 + last - 256; ++y)
+      for (int x = 0; x < tile.width; ++x) {
+        const std::uint32_t c = rgb(tile.at(x, y));
+        dark += (299 * (c >> 16) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000 < 52;
+      }
+    EXPECT_EQ(dark, 0) << name << ": pixels darker than any paving or asphalt among the crowd";
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The landscape: one sky for all pieces, so seams never show.
 
@@ -389,6 +435,26 @@ TEST(Sounds, EngineLoopsJoinWithoutASeam) {
     EXPECT_GT(rms(x, 0, edge), whole / 2) << "fades in";
     EXPECT_GT(rms(x, n - edge, n), whole / 2) << "fades out";
   }
+}
+
+// All effects share one channel: the applause that rewards the shift and the
+// door alarms are heard over the street, each at its height (the RMS of its
+// loudest half second) well above the loudest sound of the traffic and town.
+TEST(Sounds, RewardsAndWarningsStandOutOverTheStreet) {
+  auto loudest = [](const std::string& name) {
+    const Samples s = samplesOf(name);
+    const std::size_t w = std::min(s.x.size(), static_cast<std::size_t>(s.rate / 2));
+    double best = 0;
+    for (std::size_t from = 0; from + w <= s.x.size(); from += w / 10) best = std::max(best, rms(s.x, from, from + w));
+    return 20 * std::log10(std::max(best, 1.0) / 32768);
+  };
+  double street = -100;
+  std::string loudestStreet;
+  for (const char* name : {"Auta1", "Auta2", "Autobus1", "Policie", "Troubeni1", "Troubeni2", "Troubeni3", "Zvony1",
+                           "Zvony2", "Ptaci1", "Ptaci2", "Ptaci3", "Vrtani"})
+    if (double db = loudest(name); db > street) street = db, loudestStreet = name;
+  for (const char* name : {"Potlesk", "KarosaAlarm", "RenaultAlarm"})
+    EXPECT_GE(loudest(name), street + 5) << name << " against " << loudestStreet;
 }
 
 // Each announcement: the chime, then the voice, short and below full scale.

@@ -51,13 +51,6 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 # ----- the data tree: a scratch copy on save text "1" ---------------------------
 cp -r "$DATA" "$work/data"
 printf '1\r\n' >"$work/data/Data/Data.dll"
-mkdir -p "$work/data/Textures/Mise"
-for n in 1 2 3 4 5 6 7 8 9; do
-  pic="$work/data/Textures/Mise/00$n.jpg"
-  # A tree without its mission pictures gets plain ones, each of its own colour.
-  identify "$pic" >/dev/null 2>&1 ||
-    convert -size 500x399 "gradient:#$((n * 11))4080-#f0$((n * 11))40" -quality 92 "$pic"
-done
 
 # ----- what each screen must show, composed by the headless runner --------------
 reference() { # reference SAVE-TEXT SCRIPT: runs the runner on a copy of the tree
@@ -80,12 +73,7 @@ shot $work/eval.png
 set MainMenu.visible 1
 set panPoznamka.visible 1
 shot $work/warn.png"
-reference 2 "move Label2
-click Label2
-shot $work/camp2.png
-click btnMise2
-shot $work/mise2.png"
-for f in menu camp1 drive open eval warn camp2 mise2; do convert "$work/$f.png" "$work/$f.ppm"; done
+for f in menu camp1 drive open eval warn; do convert "$work/$f.png" "$work/$f.ppm"; done
 
 # Pixels of the screen that differ from the reference in a rectangle.
 differs() { probe same "$1" "$2" "$3" "$4" "$work/$5.ppm"; }
@@ -458,6 +446,14 @@ quit_by_exit
 save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
 [ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
 log "mission 1 done, the save file holds level 2"
+# The second start's screens, composed from the tree as the first drive left
+# it: the campaign screen shows the best result that drive kept.
+reference 2 "move Label2
+click Label2
+shot $work/camp2.png
+click btnMise2
+shot $work/mise2.png"
+for f in camp2 mise2; do convert "$work/$f.png" "$work/$f.ppm"; done
 
 # ----- the second start ---------------------------------------------------------
 start_game

@@ -189,6 +189,48 @@ TEST(Compose, PicturesLookAsPaintedPixelByPixel) {
     ASSERT_EQ(frame.pixels[i], want[i]) << "at " << i % 800 << "," << i / 800;
 }
 
+// A picture larger than its control's fit box is drawn shrunk to the box,
+// standing on its bottom edge, with hard edges: every pixel either the
+// see-through colour or a colour of the picture, never a blend of the two.
+// The control keeps the picture itself, for whoever copies it.
+TEST(Compose, AFittedPictureIsDrawnShrunkOnItsFootWithHardEdges) {
+  Image img;
+  img.width = 300, img.height = 100;
+  img.pixels.assign(300 * 100, 0xFFFF00FFu);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 300; ++x)
+      if ((x - 150) * (x - 150) / 9 + (y - 50) * (y - 50) < 45 * 45) img.pixels[y * 300 + x] = 0xFFD02020u;
+  const SpriteRef disc = std::make_shared<const Sprite>(std::move(img));
+  FontSystem fonts;
+  Scene scene{&fonts};
+  scene.window().setBounds(0, 0, 800, 600);
+  scene.window().setColor(0x112233);
+  Control& c = scene.add(nullptr, "preview", Kind::Picture);
+  c.setBounds(100, 100, 300, 100);
+  c.setTransparent(true);
+  c.setFitBox(150, 80);
+  c.setPicture(disc, "disc");
+  EXPECT_EQ(c.picture(), disc);
+  const Sprite& shown = *c.shownPicture();
+  ASSERT_EQ(shown.width(), 150);
+  ASSERT_EQ(shown.height(), 80);
+  int red = 0, top = 80;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 150; ++x) {
+      const std::uint32_t p = shown.image.at(x, y);
+      ASSERT_TRUE(p == 0xFFFF00FFu || p == 0xFFD02020u) << "a blended pixel at " << x << "," << y;
+      if (p == 0xFFD02020u) ++red, top = std::min(top, y);
+    }
+  EXPECT_NEAR(red, 3.14159 * 67.5 * 22.5, 150);  // the disc at half its size
+  EXPECT_EQ(top, 30 + 3);                        // on the box's foot: 30 rows above it, its rim 2.5 below the top
+  Compositor compositor(fonts);
+  Frame frame;
+  compositor.compose(scene, frame);
+  EXPECT_EQ(frame.pixels[(100 + 55) * 800 + 100 + 75], 0xFFD02020u) << "the centre of the shrunk disc";
+  EXPECT_EQ(frame.pixels[(100 + 10) * 800 + 100 + 75], 0xFF112233u) << "above it, the window";
+  EXPECT_EQ(frame.pixels[(100 + 55) * 800 + 100 + 200], 0xFF112233u) << "beside it, where the picture was";
+}
+
 TEST(Compose, NothingChangedDrawsNothingAndAnotherFrameIsDrawnWhole) {
   FontSystem fonts;
   Scene scene{&fonts};

@@ -60,10 +60,22 @@ void display(cairo_t* cr, double x, double y, double w, double h, Rgb tint) {
   cairo_restore(cr);
 }
 
-void caption(cairo_t* cr, double x, double y, const char* s) {
-  useFont(cr, Face::SansCondBold, 7);
-  setColor(cr, hex(0x9AA3AD));
-  text(cr, x, y, s);
+// An engraved caption: light letters over a dark groove, in a bold face
+// hinted to whole pixels on a whole-pixel baseline, so that the háčky and
+// čárky of the capitals stay apart from the letters when the window is
+// scaled up.
+void caption(cairo_t* cr, double x, double baseline, const char* s, double px, Align align = Align::Left) {
+  useFont(cr, Face::SansBold, px);
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_FULL);
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, o);
+  cairo_font_options_destroy(o);
+  setColor(cr, hex(0x0B0C0E));
+  text(cr, x + 1, baseline + 1, s, align);
+  setColor(cr, hex(0xB8C0CA));
+  text(cr, x, baseline, s, align);
 }
 
 void screw(cairo_t* cr, double x, double y) {
@@ -74,18 +86,19 @@ void screw(cairo_t* cr, double x, double y) {
 }
 
 // Upper strip, 617 x 57: line number at 24, next stop from 112, the clock
-// from 456 to 596 (the labels' tops at 5, 41 high).
+// from 456 to 596 (the labels' tops at 5, 41 high; their figures and
+// descenders end by row 43). The captions below the windows.
 Picture upperPanel() {
   Canvas cv(617, 57, false);
   cairo_t* cr = cv.cr();
   brushedMetal(cr, 617, 57);
   const Rgb red = hex(0xFF2A1A);
-  display(cr, 12, 4, 86, 44, red);
-  display(cr, 104, 4, 344, 44, red);
-  display(cr, 452, 4, 156, 44, red);
-  caption(cr, 14, 55, "LINKA");
-  caption(cr, 106, 55, "PŘÍŠTÍ ZASTÁVKA");
-  caption(cr, 454, 55, "ČAS");
+  display(cr, 12, 4, 86, 40, red);
+  display(cr, 104, 4, 344, 40, red);
+  display(cr, 452, 4, 156, 40, red);
+  caption(cr, 14, 55, "LINKA", 10);
+  caption(cr, 106, 55, "PŘÍŠTÍ ZASTÁVKA", 10);
+  caption(cr, 454, 55, "ČAS", 10);
   for (double x : {5.0, 611.0}) {
     screw(cr, x, 10);
     screw(cr, x, 46);
@@ -112,7 +125,7 @@ Picture lowerPanel() {
   brushedMetal(cr, 809, 41);
   // Sunken pockets behind the numbers and the gauge.
   display(cr, 50, 3, 62, 35, hex(0xC0C0C0));
-  roundedRect(cr, 116, 5, 121, 31, 3);
+  roundedRect(cr, 117, 5.5, 119, 28, 3);
   paint(cr, hex(0x0E1013), Look::flat(1).withLine(hex(0x5C636D)));
   display(cr, 244, 3, 72, 35, hex(0xFF2A1A));
   display(cr, 324, 3, 72, 35, hex(0x30FF30));
@@ -141,7 +154,7 @@ Picture lowerPanel() {
     roundedRect(cr, x, 4, 72, 30, 4);
     paint(cr, hex(0x16181C), Look::flat(1).withLine(hex(0x5C636D)));
   }
-  caption(cr, 118, 40, "OBSAZENOST");
+  caption(cr, 176.5, 40, "OBSAZENOST", 8.5, Align::Centre);
   useFont(cr, Face::Black, 9);
   setColor(cr, hex(0x6A7079));
   text(cr, 797, 24, "KURZOVKA", Align::Right);

@@ -42,10 +42,17 @@ Picture walker(const Outfit& o, Pose pose, bool left, int w, int h) {
 
 }  // namespace
 
+// Each figure its own gait, so that two walkers side by side do not swing
+// their legs as one: long strides, short ones, the old man's with his cane.
+constexpr double kLeftStrides[5] = {1.15, 0.85, 0.55, 0.8, 1.0};
+constexpr double kRightStrides[5] = {1.2, 0.7, 0.9, 1.1, 0.95};
+
 void addPeople(Catalogue& c) {
   // The plain name and the "a" name are the two steps of one figure.
   for (int i = 0; i < 5; ++i) {
-    const Outfit l = kLeftWalkers[i], r = kRightWalkers[i];
+    Outfit l = kLeftWalkers[i], r = kRightWalkers[i];
+    l.stride = kLeftStrides[i];
+    r.stride = kRightStrides[i];
     const std::string n = std::to_string(i + 1);
     c.bmp(Tree::Data, "Chodci/ChodecVlevo" + n + ".bmp", [l] { return walker(l, Pose::StepA, true, 25, 73); });
     c.bmp(Tree::Data, "Chodci/ChodecVlevo" + n + "a.bmp", [l] { return walker(l, Pose::StepB, true, 25, 73); });
