@@ -20,6 +20,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
+#include "shell/road_sound.h"
 #include "toolkit/clock.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
@@ -66,6 +67,7 @@ struct WebGame {
   std::string savePath = files.path("Data//Data.dll");
   AssetStore assets;
   WebSound sound{assets};
+  WebLayers layers{sound};
   WebMessageBox box;
   ErrorReporter errors{&box};
   FontSystem fonts;
@@ -97,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
   registerBuiltins(w.assets);
   w.game =
       std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
-                                      loadSettings(w.files.settingsPath()), w.files.settingsPath()});
+                                      loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
   w.origin = now;
   w.game->dispatch(FormCreate);
 }
@@ -127,6 +129,25 @@ EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
 
 EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
   if (gWeb) gWeb->game->key(static_cast<char>(letter));
+}
+// F5 to F10 turn the engine, the announcements and the effects down and up,
+// as on the desktop.
+EMSCRIPTEN_KEEPALIVE void kz_function_key(int n) {
+  struct VolumeKey {
+    int n;
+    VolumeLayer layer;
+    int step;
+  };
+  // clang-format off
+  static constexpr VolumeKey kKeys[] = {
+      {5, VolumeLayer::Engine,        -10}, {6,  VolumeLayer::Engine,        +10},
+      {7, VolumeLayer::Announcements, -10}, {8,  VolumeLayer::Announcements, +10},
+      {9, VolumeLayer::Effects,       -10}, {10, VolumeLayer::Effects,       +10},
+  };
+  // clang-format on
+  if (!gWeb) return;
+  for (const VolumeKey& k : kKeys)
+    if (k.n == n) setVolume(*gWeb->game, k.layer, volume(*gWeb->game, k.layer) + k.step);
 }
 EMSCRIPTEN_KEEPALIVE void kz_click(int x, int y) {
   if (gWeb) gWeb->game->click(x, y);
