@@ -488,6 +488,22 @@ TEST(Sounds, RewardsAndWarningsStandOutOverTheStreet) {
     EXPECT_GE(loudest(name), street + 5) << name << " against " << loudestStreet;
 }
 
+// The game mixes its channels with the headroom these peaks leave, so that
+// all of them at their loudest together stay below full scale: the effects
+// peak at 0.85 at most, the announcements at 0.8, the engine and the air at 0.7.
+TEST(Sounds, NoSoundPeaksAboveWhatTheMixerLeavesRoomFor) {
+  std::vector<std::pair<std::string, double>> limits;
+  for (const std::string& name : kSounds) limits.emplace_back(name, 0.85);
+  for (const char* name : {"MotorKarosa", "MotorCitelis", "Brzda", "VzduchOtevreni", "VzduchZavreni"})
+    std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.first == name; })->second = 0.7;
+  for (const std::string& name : announcements()) limits.emplace_back(name, 0.8);
+  for (const auto& [name, limit] : limits) {
+    double peak = 0;
+    for (double v : samplesOf(name).x) peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, limit * 32767 + 1) << name;
+  }
+}
+
 // Each announcement: the chime, then the voice, short and below full scale.
 TEST(Sounds, AnnouncementsAreAChimeAndThenTheVoice) {
   for (const std::string& name : announcements()) {
