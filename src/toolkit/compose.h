@@ -12,6 +12,9 @@
 
 namespace kz {
 
+// The size of the scene's frame: the window the game was laid out for.
+inline constexpr int kSceneWidth = 800, kSceneHeight = 600;
+
 // The alpha of every pixel a frame holds.
 inline constexpr std::uint32_t kOpaque = 0xFF000000u;
 
@@ -21,7 +24,7 @@ struct Frame {
   Frame() : pixels(static_cast<std::size_t>(width) * height, kOpaque) {}
   Frame(std::uint32_t* memory, int strideInPixels) : stride(strideInPixels), external(memory) {}
 
-  int width = 800, height = 600, stride = 800;
+  int width = kSceneWidth, height = kSceneHeight, stride = kSceneWidth;
   std::vector<std::uint32_t> pixels;
   std::uint32_t* external = nullptr;
   std::uint32_t* row(int y) { return (external ? external : pixels.data()) + static_cast<std::size_t>(y) * stride; }

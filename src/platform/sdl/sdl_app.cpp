@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/display.h"
+#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/sdl_layers.h"
 #include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
@@ -24,54 +25,15 @@ namespace kz {
 
 namespace {
 
-#ifdef KZ_FRAME_STATS
-std::chrono::steady_clock::time_point gStarted;
-
-// Frame pacing, for the measuring build only: a frame is late when the change
-// it shows may have happened more than two refresh periods before it was
-// presented. A change noticed in a turn of the loop is taken to have happened
-// just after the turn before, the earliest it can have.
-struct FrameStats {
-  std::int64_t frames = 0, late = 0, worst = 0, changedAt = -1;
-  std::uint64_t busy = 0;     // performance-counter ticks spent composing and presenting
-  std::uint64_t compose = 0;  // of which composing
-  void changed(std::int64_t now) {
-    if (changedAt < 0) changedAt = now;
-  }
-  void presented(std::int64_t now, std::int64_t period) {
-    if (changedAt >= 0) {
-      const std::int64_t wait = now - changedAt;
-      worst = std::max(worst, wait);
-      if (wait > 2 * period) {
-        ++late;
-        std::fprintf(stderr, "late frame at %lld ms: its change waited %lld ms\n", static_cast<long long>(now),
-                     static_cast<long long>(wait));
-      }
-    }
-    changedAt = -1;
-    if (frames == 0)
-      std::fprintf(stderr, "first frame presented %.0f ms after start\n",
-                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gStarted).count());
-    ++frames;
-  }
-  ~FrameStats() {
-    const double us = frames ? 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()) / frames : 0.0;
-    std::fprintf(stderr, "frames %lld late %lld longest wait %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
-                 static_cast<long long>(frames), static_cast<long long>(late), static_cast<long long>(worst),
-                 us * static_cast<double>(compose), us * static_cast<double>(busy));
-  }
-};
-#endif
-
-// Shows the 800 x 600 frame in the window, scaled with its aspect kept and
+// Shows the scene's frame in the window, scaled with its aspect kept and
 // black bars around it.
 class Presenter {
  public:
-  explicit Presenter(SDL_Window* w) : window_(w) {}
+  Presenter(SDL_Window* w, FrameStats& stats) : window_(w), stats_(stats) {}
 
   // Composes and shows one frame: only what changed since the last one is
-  // drawn and handed to the display. When the window is exactly 800 x 600 in
-  // the frame's own pixel layout the scene is drawn straight into it.
+  // drawn and handed to the display. When the window is exactly the scene's
+  // size in the frame's own pixel layout the scene is drawn straight into it.
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
@@ -89,24 +51,15 @@ class Presenter {
     const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                         s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                         s->pitch % 4 == 0;
-#ifdef KZ_FRAME_STATS
-    static bool told = false;
-    if (!told) {
-      told = true;
-      std::fprintf(stderr, "window surface %dx%d, %d bytes a pixel, %s\n", s->w, s->h, s->format->BytesPerPixel,
-                   direct ? "drawn into directly" : "copied into");
-    }
-    const std::uint64_t t0 = SDL_GetPerformanceCounter();
-#endif
+    stats_.surface(s, direct);
+    const std::uint64_t t0 = stats_.clock();
     if (direct) {
       Frame view(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4);
       compositor.compose(scene, view);
     } else {
       compositor.compose(scene, f);
     }
-#ifdef KZ_FRAME_STATS
-    composeTicks += SDL_GetPerformanceCounter() - t0;
-#endif
+    stats_.composed(t0);
     rects_.clear();
     auto* base = static_cast<std::uint8_t*>(s->pixels);
     if (direct) {
@@ -142,36 +95,32 @@ class Presenter {
   // Window pixel to frame pixel.
   bool toFrame(int wx, int wy, int& fx, int& fy) const {
     if (dw_ <= 0 || dh_ <= 0) return false;
-    fx = (wx - dx_) * 800 / dw_;
-    fy = (wy - dy_) * 600 / dh_;
-    return fx >= 0 && fy >= 0 && fx < 800 && fy < 600;
+    fx = (wx - dx_) * kSceneWidth / dw_;
+    fy = (wy - dy_) * kSceneHeight / dh_;
+    return fx >= 0 && fy >= 0 && fx < kSceneWidth && fy < kSceneHeight;
   }
 
   void layout(int w, int h) {
     if (w == lw_ && h == lh_) return;
     lw_ = w, lh_ = h;
-    if (w * 600 > h * 800) {
-      dh_ = h, dw_ = h * 800 / 600;
+    if (w * kSceneHeight > h * kSceneWidth) {
+      dh_ = h, dw_ = h * kSceneWidth / kSceneHeight;
     } else {
-      dw_ = w, dh_ = w * 600 / 800;
+      dw_ = w, dh_ = w * kSceneHeight / kSceneWidth;
     }
     dx_ = (w - dw_) / 2, dy_ = (h - dh_) / 2;
     xmap_.resize(static_cast<std::size_t>(dw_));
-    for (int x = 0; x < dw_; ++x) xmap_[x] = x * 800 / dw_;
+    for (int x = 0; x < dw_; ++x) xmap_[x] = x * kSceneWidth / dw_;
   }
 
  private:
   SDL_Window* window_;
+  FrameStats& stats_;
   SDL_Surface* surface_ = nullptr;
   std::vector<SDL_Rect> rects_;
-
- public:
-  std::uint64_t composeTicks = 0;
-
- private:
   int sw_ = -1, sh_ = -1;        // of the surface
   int shownW_ = 0, shownH_ = 0;  // of the window on the screen, updated when it is uncovered or resized
-  int lw_ = -1, lh_ = -1, dx_ = 0, dy_ = 0, dw_ = 800, dh_ = 600;
+  int lw_ = -1, lh_ = -1, dx_ = 0, dy_ = 0, dw_ = kSceneWidth, dh_ = kSceneHeight;
   std::vector<int> xmap_;
 };
 
@@ -197,7 +146,8 @@ const VolumeKey* volumeKey(SDL_Keycode key) {
 }  // namespace
 
 namespace {
-int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen);
+int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen,
+            std::chrono::steady_clock::time_point started);
 }
 
 int showStartFailure(const std::string& message) {
@@ -230,9 +180,7 @@ int showStartFailure(const std::string& message) {
 }
 
 int runSdlGame(const GameStart& start) {
-#ifdef KZ_FRAME_STATS
-  gStarted = std::chrono::steady_clock::now();
-#endif
+  const auto started = std::chrono::steady_clock::now();
   installQuitSignals();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -253,8 +201,9 @@ int runSdlGame(const GameStart& start) {
   // window and back; the choice is kept in the settings.
   Settings settings = loadSettings(start.files.settingsPath());
   const bool fullscreen = start.fullscreen.value_or(settings.fullscreen);
-  SDL_Window* window = SDL_CreateWindow("Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
-                                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
+                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::fprintf(stderr, "Kurzovka: cannot open a window: %s\n", SDL_GetError());
     SDL_Quit();
@@ -267,7 +216,7 @@ int runSdlGame(const GameStart& start) {
 
   int result = 1;
   try {
-    result = runLoop(window, refresh, start, settings, fullscreen);
+    result = runLoop(window, refresh, start, settings, fullscreen, started);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.
     ModalScope modal;
@@ -284,7 +233,135 @@ int runSdlGame(const GameStart& start) {
 
 namespace {
 
-int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen) {
+// Feeds the game the window's input and the clock's time and shows its
+// frames: a change reaches the screen at the next refresh, and between the
+// timers' ticks the loop sleeps.
+class PacedLoop {
+ public:
+  PacedLoop(SDL_Window* window, Game& game, FontSystem& fonts, FrameStats& stats, int refresh, bool fullscreen)
+      : window_(window),
+        game_(game),
+        stats_(stats),
+        compositor_(fonts),
+        presenter_(window, stats),
+        framePeriod_(std::max(1, 1000 / refresh)),
+        fullscreen_(fullscreen) {}
+
+  int run(MonotonicClock& clock) {
+    while (!game_.closed()) {
+      if (quitSignalled()) game_.close();
+      handleEvents();
+      if (game_.closed()) break;
+      std::int64_t now = clock.nowMs();
+      game_.advance(now, TimerPacing::merge(game_.scene.scheduler(), now));
+      if (game_.closed()) break;
+      stats_.turn(now, game_.scene.dirty());
+      presentIfDue(now);
+      const std::int64_t wake = nextWake(now);
+      if (wake < 0) {
+        SDL_WaitEventTimeout(nullptr, 100);
+      } else if (wake > clock.nowMs()) {
+        // Sleep to the absolute deadline: drift-free and without spinning. The
+        // event queue was pumped at the top of this turn; input that comes in
+        // meanwhile waits at most one wake quantum.
+        clock.sleepUntilMs(wake);
+      }
+    }
+    return 0;
+  }
+
+ private:
+  void handleEvents() {
+    SDL_Event e;
+    while (!game_.closed() && SDL_PollEvent(&e)) handle(e);
+  }
+
+  void handle(const SDL_Event& e) {
+    int fx = 0, fy = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        game_.close();
+        break;
+      case SDL_KEYDOWN:
+        onKey(e.key);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && presenter_.toFrame(e.button.x, e.button.y, fx, fy))
+          game_.click(fx, fy);
+        break;
+      case SDL_MOUSEMOTION:
+        if (presenter_.toFrame(e.motion.x, e.motion.y, fx, fy)) game_.mouseMove(fx, fy);
+        break;
+      case SDL_WINDOWEVENT:
+        onWindowEvent(e.window);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void onKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_F11) {
+      if (!key.repeat) switchFullscreen();
+    } else if (const VolumeKey* v = volumeKey(key.keysym.sym)) {
+      setVolume(game_, v->layer, volume(game_, v->layer) + v->step);
+    } else if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z) {
+      // Every press and every auto-repeat is one press of the letter.
+      game_.key(static_cast<char>('a' + (key.keysym.sym - SDLK_a)));
+    }
+  }
+
+  // ----- the window -----
+  void onWindowEvent(const SDL_WindowEvent& w) {
+    if (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        w.event == SDL_WINDOWEVENT_RESIZED)
+      exposed_ = true;
+  }
+
+  // F11: full screen or a window of the scene's size; the choice is kept.
+  void switchFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen_) SDL_SetWindowSize(window_, kSceneWidth, kSceneHeight);
+    exposed_ = true;
+    game_.settings.fullscreen = fullscreen_;
+    game_.keepSettings();
+  }
+
+  // ----- the pace -----
+  // Composes only when something on screen changed, at most once a refresh.
+  void presentIfDue(std::int64_t now) {
+    if (!(game_.scene.dirty() || exposed_) || now < nextFrame_) return;
+    const std::uint64_t t0 = stats_.clock();
+    presenter_.present(compositor_, game_.scene, frame_, exposed_);
+    game_.scene.clearDirty();
+    stats_.presented(now, framePeriod_, t0);
+    exposed_ = false;
+    nextFrame_ = now + framePeriod_;
+  }
+
+  // When the loop must next run: the next timer tick, or the next refresh
+  // while a change waits to be shown; -1 for neither.
+  std::int64_t nextWake(std::int64_t now) const {
+    std::int64_t wake = TimerPacing::nextWake(game_.scene.scheduler(), now);
+    if (game_.scene.dirty() || exposed_) wake = wake < 0 ? nextFrame_ : std::min(wake, nextFrame_);
+    return wake;
+  }
+
+  SDL_Window* window_;
+  Game& game_;
+  FrameStats& stats_;
+  Compositor compositor_;
+  Frame frame_;
+  Presenter presenter_;
+  const std::int64_t framePeriod_;
+  std::int64_t nextFrame_ = 0;
+  bool fullscreen_;
+  bool exposed_ = true;
+};
+
+int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen,
+            std::chrono::steady_clock::time_point started) {
   const std::string savePath = start.files.path("Data//Data.dll");
   start.files.prepare(savePath);
   start.files.prepare(start.files.settingsPath());
@@ -299,99 +376,11 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   FontSystem fonts;
   Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(),
                      start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath(), &layers});
-  Compositor compositor(fonts);
-  Frame frame;
-  Presenter presenter(window);
-
   MonotonicClock clock;
   game.dispatch(FormCreate);
-
-  std::int64_t nextFrame = 0;
-#ifdef KZ_FRAME_STATS
-  FrameStats stats;
-  std::int64_t lastTurn = clock.nowMs();  // start-up has its own figure: the first frame
-#endif
-  const std::int64_t framePeriod = std::max(1, 1000 / refresh);
-  bool exposed = true;
-  while (!game.closed()) {
-    if (quitSignalled()) game.close();
-    SDL_Event e;
-    while (!game.closed() && SDL_PollEvent(&e)) {
-      int fx = 0, fy = 0;
-      switch (e.type) {
-        case SDL_QUIT:
-          game.close();
-          break;
-        case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_F11) {
-            if (e.key.repeat) break;
-            fullscreen = !fullscreen;
-            SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            if (!fullscreen) SDL_SetWindowSize(window, 800, 600);
-            exposed = true;
-            game.settings.fullscreen = fullscreen;
-            game.keepSettings();
-          } else if (const VolumeKey* v = volumeKey(e.key.keysym.sym)) {
-            setVolume(game, v->layer, volume(game, v->layer) + v->step);
-          } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
-            // Every press and every auto-repeat is one press of the letter.
-            game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
-          }
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && presenter.toFrame(e.button.x, e.button.y, fx, fy))
-            game.click(fx, fy);
-          break;
-        case SDL_MOUSEMOTION:
-          if (presenter.toFrame(e.motion.x, e.motion.y, fx, fy)) game.mouseMove(fx, fy);
-          break;
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-              e.window.event == SDL_WINDOWEVENT_RESIZED)
-            exposed = true;
-          break;
-        default:
-          break;
-      }
-    }
-    if (game.closed()) break;
-    std::int64_t now = clock.nowMs();
-    game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
-    if (game.closed()) break;
-#ifdef KZ_FRAME_STATS
-    if (game.scene.dirty()) stats.changed(lastTurn);
-    lastTurn = now;
-#endif
-
-    // Compose only when something on screen changed, at most once a refresh.
-    if ((game.scene.dirty() || exposed) && now >= nextFrame) {
-#ifdef KZ_FRAME_STATS
-      const std::int64_t t0 = SDL_GetPerformanceCounter();
-#endif
-      presenter.present(compositor, game.scene, frame, exposed);
-#ifdef KZ_FRAME_STATS
-      stats.busy += SDL_GetPerformanceCounter() - t0;
-      stats.compose = presenter.composeTicks;
-#endif
-      game.scene.clearDirty();
-#ifdef KZ_FRAME_STATS
-      stats.presented(now, framePeriod);
-#endif
-      exposed = false;
-      nextFrame = now + framePeriod;
-    }
-    std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
-    if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
-    if (wake < 0) {
-      SDL_WaitEventTimeout(nullptr, 100);
-    } else if (wake > clock.nowMs()) {
-      // Sleep to the absolute deadline: drift-free and without spinning. The
-      // event queue was pumped at the top of this turn; input that comes in
-      // meanwhile waits at most one wake quantum.
-      clock.sleepUntilMs(wake);
-    }
-  }
-  return 0;
+  FrameStats stats(started, clock.nowMs());
+  PacedLoop loop(window, game, fonts, stats, refresh, fullscreen);
+  return loop.run(clock);
 }
 
 }  // namespace

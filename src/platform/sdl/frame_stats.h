@@ -1,0 +1,101 @@
+// Frame pacing figures, reported on standard error by the measuring build
+// (kurzovka-pacing, built with KZ_FRAME_STATS). In the game itself every hook
+// is empty and inlined away.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+namespace kz {
+
+#ifdef KZ_FRAME_STATS
+
+// A frame is late when the change it shows may have happened more than two
+// refresh periods before it was presented. A change noticed in a turn of the
+// loop is taken to have happened just after the turn before, the earliest it
+// can have.
+class FrameStats {
+ public:
+  // `started` is when the program started; `now` the loop's clock as it
+  // begins (start-up has its own figure: the first frame).
+  FrameStats(std::chrono::steady_clock::time_point started, std::int64_t now) : started_(started), lastTurn_(now) {}
+  FrameStats(const FrameStats&) = delete;
+  FrameStats& operator=(const FrameStats&) = delete;
+
+  // The performance counter, for the spans below.
+  std::uint64_t clock() const { return SDL_GetPerformanceCounter(); }
+
+  // Once a turn of the loop, after the timers ran.
+  void turn(std::int64_t now, bool dirty) {
+    if (dirty && changedAt_ < 0) changedAt_ = lastTurn_;
+    lastTurn_ = now;
+  }
+
+  // The window surface the frames go to, told once.
+  void surface(const SDL_Surface* s, bool direct) {
+    if (toldSurface_) return;
+    toldSurface_ = true;
+    std::fprintf(stderr, "window surface %dx%d, %d bytes a pixel, %s\n", s->w, s->h, s->format->BytesPerPixel,
+                 direct ? "drawn into directly" : "copied into");
+  }
+
+  // Composing took from `since` until now.
+  void composed(std::uint64_t since) { compose_ += clock() - since; }
+
+  // A frame was presented at `now` (loop clock); composing and presenting
+  // took from `since` until now.
+  void presented(std::int64_t now, std::int64_t period, std::uint64_t since) {
+    busy_ += clock() - since;
+    if (changedAt_ >= 0) {
+      const std::int64_t wait = now - changedAt_;
+      worst_ = std::max(worst_, wait);
+      if (wait > 2 * period) {
+        ++late_;
+        std::fprintf(stderr, "late frame at %lld ms: its change waited %lld ms\n", static_cast<long long>(now),
+                     static_cast<long long>(wait));
+      }
+    }
+    changedAt_ = -1;
+    if (frames_ == 0)
+      std::fprintf(stderr, "first frame presented %.0f ms after start\n",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count());
+    ++frames_;
+  }
+
+  ~FrameStats() {
+    const double us = frames_ ? 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()) / frames_ : 0.0;
+    std::fprintf(stderr, "frames %lld late %lld longest wait %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
+                 static_cast<long long>(frames_), static_cast<long long>(late_), static_cast<long long>(worst_),
+                 us * static_cast<double>(compose_), us * static_cast<double>(busy_));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point started_;
+  std::int64_t lastTurn_;
+  std::int64_t frames_ = 0, late_ = 0, worst_ = 0, changedAt_ = -1;
+  std::uint64_t busy_ = 0;     // performance-counter ticks spent composing and presenting
+  std::uint64_t compose_ = 0;  // of which composing
+  bool toldSurface_ = false;
+};
+
+#else
+
+class FrameStats {
+ public:
+  FrameStats(std::chrono::steady_clock::time_point, std::int64_t) {}
+  FrameStats(const FrameStats&) = delete;
+  FrameStats& operator=(const FrameStats&) = delete;
+  std::uint64_t clock() const { return 0; }
+  void turn(std::int64_t, bool) {}
+  void surface(const SDL_Surface*, bool) {}
+  void composed(std::uint64_t) {}
+  void presented(std::int64_t, std::int64_t, std::uint64_t) {}
+};
+
+#endif
+
+}  // namespace kz
