@@ -93,6 +93,20 @@ try {
   await open('');
   await page.waitForTimeout(300);
   check(await query('MainMenu.shown') === '1', 'the main menu appears');
+  const screen = () => page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { w: r.width, h: r.height, full: document.fullscreenElement !== null };
+  });
+  const windowed = await screen();
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.waitForTimeout(300);
+  const full = await screen();
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  const aspect = (s) => Math.abs(s.w * 3 - s.h * 4) <= 4;
+  check(full.full && full.w > windowed.w && aspect(full) && aspect(windowed) && !(await screen()).full,
+        `F11 switches the page's full screen and back, the frame 4:3 in both (${windowed.w}x${windowed.h}, ${full.w}x${full.h})`);
   await clickControl('Label2');
   await page.waitForFunction(() => window.kzQuery('Button1.enabled') === '1', null, { timeout: 5000 });
   await clickControl('Button1');
