@@ -243,7 +243,52 @@
     window.kzReady = true;
     requestAnimationFrame(frame);
   };
-  Module.setStatus = function (text) {
-    if (text) status.textContent = 'Nahrávám… ' + text.replace(/^Downloading data\.\.\. /, '');
-  };
+  // The program and the data come gzip-compressed whatever the server does;
+  // the browser inflates them, and the module finds them ready.
+  var expected = {}, arrived = {};
+  function progress() {
+    var got = 0, total = 0;
+    for (var k in expected) {
+      got += arrived[k];
+      total += expected[k];
+    }
+    if (total) status.textContent = 'Nahrávám… ' + Math.floor((100 * got) / total) + ' %';
+  }
+  function fetchInflated(url) {
+    return fetch(url)
+      .then(function (response) {
+        if (!response.ok || !response.body) throw new Error(url + ': ' + response.status);
+        expected[url] = Number(response.headers.get('Content-Length')) || 0;
+        arrived[url] = 0;
+        var counted = response.body.pipeThrough(
+          new TransformStream({
+            transform: function (chunk, out) {
+              arrived[url] += chunk.length;
+              progress();
+              out.enqueue(chunk);
+            },
+          })
+        );
+        return new Response(counted).arrayBuffer();
+      })
+      .then(function (packed) {
+        // A server may have inflated it already, as a Content-Encoding.
+        var bytes = new Uint8Array(packed, 0, 2);
+        if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return packed;
+        return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      });
+  }
+  Promise.all([fetchInflated('kurzovka.wasm.gz'), fetchInflated('kurzovka.data.gz')])
+    .then(function (files) {
+      Module.wasmBinary = files[0];
+      Module.getPreloadedPackage = function () {
+        return files[1];
+      };
+      var script = document.createElement('script');
+      script.src = 'kurzovka.js';
+      document.body.appendChild(script);
+    })
+    .catch(function (e) {
+      status.textContent = 'Hru se nepodařilo nahrát: ' + e.message;
+    });
 })();
