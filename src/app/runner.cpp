@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "shell/handlers.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -52,9 +53,9 @@ std::string joinLines(const std::vector<std::string>& lines) {
 // Every property a control has, in a fixed order, for `get` and `dump`.
 std::vector<std::pair<std::string, std::string>> controlProps(const Control& c) {
   std::vector<std::pair<std::string, std::string>> p = {
-      {"left", std::to_string(c.left())},     {"top", std::to_string(c.top())},
-      {"width", std::to_string(c.width())},   {"height", std::to_string(c.height())},
-      {"visible", c.visible() ? "1" : "0"},   {"shown", c.shown() ? "1" : "0"},
+      {"left", std::to_string(c.left())},   {"top", std::to_string(c.top())},
+      {"width", std::to_string(c.width())}, {"height", std::to_string(c.height())},
+      {"visible", c.visible() ? "1" : "0"}, {"shown", c.shown() ? "1" : "0"},
       {"enabled", c.enabled() ? "1" : "0"},
   };
   if (hasCaption(c.kind())) p.emplace_back("caption", c.caption());
@@ -98,6 +99,16 @@ class Interpreter {
       if (args[0].size() != 1 || !std::isalpha(static_cast<unsigned char>(args[0][0])))
         throw BadLine{"key takes one letter"};
       g_.key(args[0][0]);
+    } else if (cmd == "press") {
+      // Keys that are no letter: Escape pauses and goes on.
+      need(args, 1);
+      if (args[0] != "escape") throw BadLine{"press takes escape"};
+      g_.dispatch(FormKeyEscape);
+    } else if (cmd == "focus") {
+      // The window losing (out) or regaining (in) the keyboard focus.
+      need(args, 1);
+      if (args[0] != "out" && args[0] != "in") throw BadLine{"focus takes in or out"};
+      if (args[0] == "out") g_.dispatch(FormDeactivate);
     } else if (cmd == "click" || cmd == "move") {
       need(args, 1);
       Control& c = control(args[0]);

@@ -46,20 +46,30 @@ void Game::attempt(const std::function<void()>& step) {
   }
 }
 
+// While paused only the pause panel takes the mouse.
+bool Game::reachable(const Control* hit) const {
+  if (!paused()) return true;
+  for (const Control* p = hit; p; p = p->parent())
+    if (p == c.panPauza) return true;
+  return false;
+}
+
 void Game::click(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
+  if (!reachable(hit)) return;
   if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
 }
 
 void Game::mouseMove(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
+  if (!reachable(hit)) return;
   if (hit && hit->usable() && hit->onMouseMove) dispatch(hit->onMouseMove);
 }
 
 void Game::key(char letter) {
-  if (closed_) return;
+  if (closed_ || paused()) return;
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

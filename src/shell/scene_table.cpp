@@ -168,6 +168,19 @@ constexpr Def kWindow[] = {
     {.name = "Image8", .kind = Kind::Picture, .left = 8, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image8"},
     {.name = "Image9", .kind = Kind::Picture, .left = 616, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image9"},
     {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
+    // Ours: the pause panel, over everything, in the evaluation panel's look.
+    {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 120, .width = 360, .height = 316, .color = kBlack, .visible = false},
+    {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
+    {LAB(labPauza1, 24, 56, 300, 20), .parent = "panPauza", .caption = "P – plyn, každý stisk přidá", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza2, 24, 80, 300, 20), .parent = "panPauza", .caption = "B – brzda", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza3, 24, 104, 300, 20), .parent = "panPauza", .caption = "D – dveře na zastávce", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza4, 24, 128, 300, 20), .parent = "panPauza", .caption = "A – alarm dveří", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza5, 24, 152, 300, 20), .parent = "panPauza", .caption = "MAPA – mapa trasy", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza6, 24, 176, 300, 20), .parent = "panPauza", .caption = "KURS – jízdní řád", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza7, 24, 200, 300, 20), .parent = "panPauza", .caption = "F11 – celá obrazovka nebo okno", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza8, 24, 224, 300, 20), .parent = "panPauza", .caption = "Esc – pauza a zase dál", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {BTN(btnPokracovat, 16, 268, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
+    {BTN(btnHlavniMenu, 188, 268, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
 };
 
 #undef PIC

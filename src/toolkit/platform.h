@@ -12,6 +12,8 @@ class SoundPlayer {
   // Starts the sound asynchronously, cutting off the one still playing. A file
   // that cannot be played is silent.
   virtual void play(const std::string& path) = 0;
+  // Pauses and resumes whatever is playing (the game's pause).
+  virtual void setPaused(bool) {}
 };
 
 class MessageBox {

@@ -48,9 +48,10 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   Session s(opts());
   Game& g = s.game();
   const auto& all = g.scene.controls();
-  ASSERT_EQ(all.size(), 127u);
+  // The design's 127 controls, then the game's own additions above them.
+  ASSERT_GE(all.size(), 127u);
   EXPECT_EQ(all.front()->name(), "Krajina5");
-  EXPECT_EQ(all.back()->name(), "BitBtn4");
+  EXPECT_EQ(all[126]->name(), "BitBtn4");
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)

@@ -11,6 +11,8 @@ namespace kz {
 class RecordingSound : public SoundPlayer {
  public:
   void play(const std::string& path) override { played_.push_back(path); }
+  void setPaused(bool on) override { paused_ = on; }
+  bool paused() const { return paused_; }
   std::vector<std::string> drain() {
     std::vector<std::string> out;
     out.swap(played_);
@@ -19,6 +21,7 @@ class RecordingSound : public SoundPlayer {
 
  private:
   std::vector<std::string> played_;
+  bool paused_ = false;
 };
 
 class SilentMessageBox : public MessageBox {

@@ -306,6 +306,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
             exposed = true;
             game.settings.fullscreen = fullscreen;
             game.keepSettings();
+          } else if (e.key.keysym.sym == SDLK_ESCAPE) {
+            if (!e.key.repeat) game.dispatch(FormKeyEscape);
           } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
             // Every press and every auto-repeat is one press of the letter.
             game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
@@ -319,6 +321,7 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
           if (presenter.toFrame(e.motion.x, e.motion.y, fx, fy)) game.mouseMove(fx, fy);
           break;
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.dispatch(FormDeactivate);
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               e.window.event == SDL_WINDOWEVENT_RESIZED)
             exposed = true;

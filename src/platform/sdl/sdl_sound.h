@@ -17,6 +17,7 @@ class SdlSound : public SoundPlayer {
   explicit SdlSound(AssetStore& assets);
   ~SdlSound() override;
   void play(const std::string& path) override;
+  void setPaused(bool paused) override;
 
  private:
   Mix_Chunk* chunk(const std::string& path);
