@@ -104,6 +104,28 @@ class Interpreter {
       need(args, 1);
       if (args[0] != "escape") throw BadLine{"press takes escape"};
       g_.dispatch(FormKeyEscape);
+    } else if (cmd == "pad") {
+      // A control of the gamepad down or up: a b x y start lt rt; "pad
+      // unplug" disconnects it.
+      need(args, 1);
+      if (args[0] == "unplug") {
+        s_.pad().drop(0);
+      } else {
+        need(args, 2);
+        static const std::pair<const char*, PadControl> kNames[] = {{"a", PadControl::A},
+                                                                    {"b", PadControl::B},
+                                                                    {"x", PadControl::X},
+                                                                    {"y", PadControl::Y},
+                                                                    {"start", PadControl::Start},
+                                                                    {"lt", PadControl::LeftTrigger},
+                                                                    {"rt", PadControl::RightTrigger}};
+        const PadControl* found = nullptr;
+        for (const auto& [name, c] : kNames)
+          if (args[0] == name) found = &c;
+        if (!found || (args[1] != "down" && args[1] != "up"))
+          throw BadLine{"pad takes a b x y start lt rt, down or up"};
+        s_.pad().set(g_, 0, *found, args[1] == "down", s_.now());
+      }
     } else if (cmd == "focus") {
       // The window losing (out) or regaining (in) the keyboard focus.
       need(args, 1);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/handlers.h"
+#include "shell/help.h"
 #include "shell/scene_table.h"
 
 namespace kz {
@@ -35,7 +36,9 @@ Game::Game(Services s)
 }
 
 void Game::dispatch(void (*handler)(Game&)) {
-  if (handler) attempt([&] { handler(*this); });
+  if (!handler) return;
+  attempt([&] { handler(*this); });
+  updateHelp(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -70,6 +73,7 @@ void Game::mouseMove(int x, int y) {
 
 void Game::key(char letter) {
   if (closed_ || paused()) return;
+  helpBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

@@ -18,7 +18,8 @@
   X(Label20) X(BitBtn13) X(panMapa) X(imgMapa) X(Shape1) X(memoSave) X(editSave) X(panCredits) X(Label3) X(Image4)  \
   X(Image5) X(Label11) X(Label12) X(Label13) X(Label14) X(Label15) X(Label16) X(Label17) X(Label18) X(Image6)       \
   X(Image7) X(Image8) X(Image9) X(BitBtn4) X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3)       \
-  X(labPauza4) X(labPauza5) X(labPauza6) X(labPauza7) X(labPauza8) X(btnPokracovat) X(btnHlavniMenu)
+  X(labPauza4) X(labPauza5) X(labPauza6) X(labPauza7) X(labPauza8) X(btnPokracovat) X(btnHlavniMenu)         \
+  X(imgLampaDvere) X(imgLampaSemafor) X(panPricina)
 
 #define KZ_TIMERS(X) \
   X(tJedem) X(tKontrola1) X(tKrajina) X(tDvere) X(tZpomalovani) X(tAuta) X(tNastup) X(tVystup) X(tVystraha) X(tVlak)

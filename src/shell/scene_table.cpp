@@ -168,6 +168,11 @@ constexpr Def kWindow[] = {
     {.name = "Image8", .kind = Kind::Picture, .left = 8, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image8"},
     {.name = "Image9", .kind = Kind::Picture, .left = 616, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image9"},
     {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
+    // Ours: the help lamps on the free ends of the lower strip, and the line
+    // under the warning that says which rule ended the drive.
+    {PIC(imgLampaDvere, 0, 556, 48, 41), .builtin = "LampaDvere0"},
+    {PIC(imgLampaSemafor, 745, 556, 64, 41), .visible = false, .builtin = "LampaSemaforA"},
+    {.name = "panPricina", .kind = Kind::Panel, .left = 32, .top = 257, .width = 753, .height = 26, .parent = "MainMenu", .font = font("MS Sans Serif", 13, true, kYellow), .color = kMaroon, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
     {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 120, .width = 360, .height = 316, .color = kBlack, .visible = false},
     {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},

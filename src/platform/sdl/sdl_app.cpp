@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/display.h"
+#include "platform/sdl/sdl_pad.h"
 #include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
@@ -280,6 +281,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
 
   MonotonicClock clock;
   game.dispatch(FormCreate);
+  SdlPads pads;
+  Gamepad pad(keyboardRhythm());
 
   std::int64_t nextFrame = 0;
 #ifdef KZ_FRAME_STATS
@@ -327,11 +330,13 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
             exposed = true;
           break;
         default:
+          pads.handle(e, game, pad, clock.nowMs());
           break;
       }
     }
     if (game.closed()) break;
     std::int64_t now = clock.nowMs();
+    pad.tick(game, now);
     game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
     if (game.closed()) break;
 #ifdef KZ_FRAME_STATS
@@ -357,6 +362,7 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
       nextFrame = now + framePeriod;
     }
     std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
+    if (pad.nextDue() >= 0) wake = wake < 0 ? pad.nextDue() : std::min(wake, pad.nextDue());
     if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
     if (wake < 0) {
       SDL_WaitEventTimeout(nullptr, 100);
