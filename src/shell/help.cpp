@@ -38,7 +38,9 @@ void showBuiltin(Game& g, Control& c, const char* name) {
 }  // namespace
 
 void updateHelp(Game& g) {
-  showBuiltin(g, *g.c.imgLampaDvere, driving(g) && doorsAct(g) ? "LampaDvere1" : "LampaDvere0");
+  // The lamps lie above the menus in the stacking order: they show only on a drive.
+  showBuiltin(g, *g.c.imgLampaDvere, doorsAct(g) ? "LampaDvere1" : "LampaDvere0");
+  g.c.imgLampaDvere->setVisible(driving(g));
   const bool ahead = driving(g) && junctionAhead(g);
   if (ahead) showBuiltin(g, *g.c.imgLampaSemafor, aspectPicture(g));
   g.c.imgLampaSemafor->setVisible(ahead);
