@@ -3,7 +3,7 @@
 set -euo pipefail
 
 KZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-KZ_JOBS="$(nproc 2>/dev/null || echo 2)"
+KZ_JOBS="${KZ_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 KZ_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
@@ -14,6 +14,8 @@ KZ_PACKAGES=(
   libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc
   festival festival-czech festvox-czech-dita sox
 )
+# The browser build (scripts/web.sh) and its test in a real browser.
+KZ_WEB_PACKAGES=(emscripten fontconfig python3 chromium)
 
 kz_install_packages() {
   local missing=()

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a release
-# build and an address + undefined sanitizer build.
+# build and an address + undefined sanitizer build; the browser build is
+# tested once, in headless chromium.
 source "$(dirname "$0")/common.sh"
 kz_install_packages
 
 kz_build "$KZ_ROOT/build" -DCMAKE_BUILD_TYPE=Release
 (cd "$KZ_ROOT/build" && ctest --output-on-failure -j "$KZ_JOBS")
+
+# The same game built for the browser, and its test in headless chromium.
+"$KZ_ROOT/scripts/web.sh"
+"$KZ_ROOT/scripts/web-test.sh"
 
 kz_build "$KZ_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKZ_ASAN=ON -DKZ_UBSAN=ON -DKZ_BENCH=OFF
 # The mission played in real time under Xvfb runs once, in the release build:
@@ -18,12 +23,22 @@ CC=clang CXX=clang++ cmake -S "$KZ_ROOT" -B "$KZ_ROOT/build-fuzz" -G Ninja -DKZ_
 cmake --build "$KZ_ROOT/build-fuzz" -j "$KZ_JOBS" --target fuzz_bmp fuzz_jpeg fuzz_wav fuzz_text
 data="$KZ_ROOT/build/data"
 declare -A extra=([bmp]="$KZ_ROOT/build/builtin" [jpeg]="$data/Textures/Mise" [wav]="" [text]="$data/Data")
-passed=0
+passed=0 failed=0
 for kind in bmp jpeg wav text; do
-  corpus="$KZ_ROOT/build-fuzz/corpus/$kind"
-  mkdir -p "$corpus"
-  "$KZ_ROOT/build-fuzz/fuzz/fuzz_$kind" -max_total_time=15 -timeout=10 -max_len=65536 -print_final_stats=0 \
-    "$corpus" "$KZ_ROOT/fuzz/seeds/$kind" ${extra[$kind]} 2>&1 | tail -n 2
-  passed=$((passed + 1))
+  corpus="$KZ_ROOT/build-fuzz/corpus/$kind" found="$KZ_ROOT/build-fuzz/found/$kind"
+  mkdir -p "$corpus" "$found"
+  log="$KZ_ROOT/build-fuzz/fuzz_$kind.log"
+  # A crash, a leak or a timeout ends the fuzzer with a failing status; the
+  # input that did it is kept in found/.
+  if "$KZ_ROOT/build-fuzz/fuzz/fuzz_$kind" -max_total_time=15 -timeout=10 -max_len=65536 -print_final_stats=0 \
+    -artifact_prefix="$found/" "$corpus" "$KZ_ROOT/fuzz/seeds/$kind" ${extra[$kind]} >"$log" 2>&1; then
+    tail -n 2 "$log"
+    passed=$((passed + 1))
+  else
+    tail -n 40 "$log"
+    echo "fuzz_$kind FAILED: the whole output is in $log, the input in $found/"
+    failed=$((failed + 1))
+  fi
 done
-echo "fuzz: $passed passed, 0 failed"
+echo "fuzz: $passed passed, $failed failed"
+((failed == 0))

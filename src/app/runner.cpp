@@ -1,9 +1,11 @@
 #include "app/runner.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -27,8 +29,17 @@ std::string hexColor(std::uint32_t rgb) {
 std::int64_t number(const std::string& s) {
   std::int64_t v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec == std::errc::result_out_of_range) throw BadLine{"value out of range"};
   if (ec != std::errc() || p != s.data() + s.size() || s.empty()) throw BadLine{"malformed number '" + s + "'"};
   return v;
+}
+
+// Every number the game keeps is a 32-bit integer: nothing is cut short.
+std::int32_t int32(const std::string& s) {
+  const std::int64_t v = number(s);
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    throw BadLine{"value out of range"};
+  return static_cast<std::int32_t>(v);
 }
 
 bool flag(const std::string& s) {
@@ -75,138 +86,178 @@ std::vector<std::pair<std::string, std::string>> timerProps(const Timer& t) {
   return {{"enabled", t.enabled() ? "1" : "0"}, {"interval", std::to_string(t.interval())}};
 }
 
+// A script line: the command, the words after it, and all after it as one
+// text for the commands whose last argument is the rest of the line.
+struct Line {
+  std::string cmd;
+  std::vector<std::string> words;
+  std::string rest;  // after the command, leading spaces removed
+};
+
+Line cut(const std::string& text) {
+  Line l;
+  std::istringstream in(text);
+  in >> l.cmd;
+  std::getline(in, l.rest);
+  if (!l.rest.empty() && l.rest.front() == ' ') l.rest.erase(0, l.rest.find_first_not_of(' '));
+  std::istringstream words(l.rest);
+  for (std::string w; words >> w;) l.words.push_back(w);
+  return l;
+}
+
 class Interpreter {
  public:
-  Interpreter(Session& s, std::ostream& out) : s_(s), g_(s.game()), out_(out) {}
+  explicit Interpreter(Session& s) : s_(s), g_(s.game()) {}
 
-  // Returns false when the program is to end.
-  bool run(const std::string& line) {
-    std::istringstream in(line);
-    std::string cmd;
-    in >> cmd;
-    std::string rest;
-    std::getline(in, rest);
-    if (!rest.empty() && rest.front() == ' ') rest.erase(0, rest.find_first_not_of(' '));
-    auto args = split(rest);
+  // Runs one line; false when the program is to end. What it prints is kept
+  // in printed() so that a refused line prints nothing at all.
+  bool run(const std::string& text);
+  const std::string& printed() const { return printed_; }
 
-    if (cmd == "wait") {
-      need(args, 1);
-      std::int64_t ms = number(args[0]);
-      if (ms < 0) throw BadLine{"negative wait"};
-      s_.wait(ms);
-    } else if (cmd == "key") {
-      need(args, 1);
-      if (args[0].size() != 1 || !std::isalpha(static_cast<unsigned char>(args[0][0])))
-        throw BadLine{"key takes one letter"};
-      g_.key(args[0][0]);
-    } else if (cmd == "press") {
-      // Keys that are no letter: Escape pauses and goes on.
-      need(args, 1);
-      if (args[0] != "escape") throw BadLine{"press takes escape"};
-      g_.dispatch(FormKeyEscape);
-    } else if (cmd == "pad") {
-      // A control of the gamepad down or up: a b x y start lt rt; "pad
-      // unplug" disconnects it.
-      need(args, 1);
-      if (args[0] == "unplug") {
-        s_.pad().drop(0);
-      } else {
-        need(args, 2);
-        static const std::pair<const char*, PadControl> kNames[] = {{"a", PadControl::A},
-                                                                    {"b", PadControl::B},
-                                                                    {"x", PadControl::X},
-                                                                    {"y", PadControl::Y},
-                                                                    {"start", PadControl::Start},
-                                                                    {"lt", PadControl::LeftTrigger},
-                                                                    {"rt", PadControl::RightTrigger}};
-        const PadControl* found = nullptr;
-        for (const auto& [name, c] : kNames)
-          if (args[0] == name) found = &c;
-        if (!found || (args[1] != "down" && args[1] != "up"))
-          throw BadLine{"pad takes a b x y start lt rt, down or up"};
-        s_.pad().set(g_, 0, *found, args[1] == "down", s_.now());
-      }
-    } else if (cmd == "focus") {
-      // The window losing (out) or regaining (in) the keyboard focus.
-      need(args, 1);
-      if (args[0] != "out" && args[0] != "in") throw BadLine{"focus takes in or out"};
-      if (args[0] == "out") g_.dispatch(FormDeactivate);
-    } else if (cmd == "click" || cmd == "move") {
-      need(args, 1);
-      Control& c = control(args[0]);
-      if (cmd == "click")
-        s_.clickControl(c);
-      else
-        s_.moveToControl(c);
-    } else if (cmd == "clickat" || cmd == "moveat") {
-      need(args, 2);
-      int x = static_cast<int>(number(args[0])), y = static_cast<int>(number(args[1]));
-      if (cmd == "clickat")
-        g_.click(x, y);
-      else
-        g_.mouseMove(x, y);
-    } else if (cmd == "get") {
-      need(args, 1);
-      auto [name, prop] = dotted(args[0]);
-      out_ << name << '.' << prop << '=' << getProp(name, prop) << '\n';
-    } else if (cmd == "var") {
-      need(args, 1);
-      out_ << args[0] << '=' << *var(args[0]) << '\n';
-    } else if (cmd == "set") {
-      need(args, 1);
-      std::string target = args[0];
-      std::string value = rest.size() > target.size() ? rest.substr(target.size() + 1) : "";
-      auto [name, prop] = dotted(target);
-      setProp(name, prop, value);
-    } else if (cmd == "setvar") {
-      need(args, 2);
-      std::int64_t v = number(args[1]);
-      if (v < INT32_MIN || v > INT32_MAX) throw BadLine{"value out of range"};
-      *var(args[0]) = static_cast<std::int32_t>(v);
-    } else if (cmd == "sounds") {
-      for (const std::string& p : s_.sound().drain()) out_ << "sound " << p << '\n';
-    } else if (cmd == "errors") {
-      for (const std::string& e : s_.errors().drain()) out_ << "error " << e << '\n';
-    } else if (cmd == "shot") {
-      if (rest.empty()) throw BadLine{"shot needs a file name"};
-      const Frame& f = s_.frame();
-      Image img;
-      img.width = f.width;
-      img.height = f.height;
-      img.pixels = f.pixels;
-      auto png = codec::encodePng(img);
-      std::ofstream file(rest, std::ios::binary);
-      file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-      if (!file) throw BadLine{"cannot write " + rest};
-    } else if (cmd == "close") {
-      g_.close();
-      return false;
-    } else if (cmd == "dump") {
-      for (const Control* c : g_.scene.controls())
-        for (auto& [k, v] : controlProps(*c)) out_ << c->name() << '.' << k << '=' << v << '\n';
-      for (const Timer* t : g_.scene.scheduler().timers())
-        for (auto& [k, v] : timerProps(*t)) out_ << t->name() << '.' << k << '=' << v << '\n';
-      for (std::size_t i = 0; i < kVarCount; ++i) out_ << kVarTable[i].name << '=' << g_.v.*kVarTable[i].member << '\n';
-    } else {
-      throw BadLine{"unknown command '" + cmd + "'"};
-    }
+ private:
+  struct Command {
+    const char* name;
+    std::size_t words;  // the words it takes (with `rest`: before the rest of the line)
+    bool rest;          // the rest of the line is its last argument
+    bool (Interpreter::*run)(const Line&);
+  };
+  static const Command kCommands[];
+
+  bool wait(const Line& l) {
+    const std::int32_t ms = int32(l.words[0]);
+    if (ms < 0) throw BadLine{"negative wait"};
+    s_.wait(ms);
+    return true;
+  }
+  bool key(const Line& l) {
+    const std::string& k = l.words[0];
+    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"key takes one letter"};
+    g_.key(k[0]);
+    return true;
+  }
+  // Keys that are no letter: Escape pauses and goes on.
+  bool press(const Line& l) {
+    if (l.words[0] != "escape") throw BadLine{"press takes escape"};
+    g_.dispatch(FormKeyEscape);
+    return true;
+  }
+  // The window losing (out) or regaining (in) the keyboard focus.
+  bool focus(const Line& l) {
+    if (l.words[0] != "out" && l.words[0] != "in") throw BadLine{"focus takes in or out"};
+    if (l.words[0] == "out") g_.dispatch(FormDeactivate);
+    return true;
+  }
+  // A control of the gamepad down or up, repeating on the virtual clock.
+  bool pad(const Line& l) {
+    static const std::pair<const char*, PadControl> kNames[] = {{"a", PadControl::A},
+                                                                {"b", PadControl::B},
+                                                                {"x", PadControl::X},
+                                                                {"y", PadControl::Y},
+                                                                {"start", PadControl::Start},
+                                                                {"lt", PadControl::LeftTrigger},
+                                                                {"rt", PadControl::RightTrigger}};
+    const PadControl* found = nullptr;
+    for (const auto& [name, c] : kNames)
+      if (l.words[0] == name) found = &c;
+    if (!found || (l.words[1] != "down" && l.words[1] != "up"))
+      throw BadLine{"pad takes a b x y start lt rt, down or up"};
+    s_.pad().set(g_, 0, *found, l.words[1] == "down", s_.now());
+    return true;
+  }
+  // The gamepad is pulled out: whatever it held is let go.
+  bool unplug(const Line&) {
+    s_.pad().drop(0);
+    return true;
+  }
+  bool click(const Line& l) {
+    s_.clickControl(control(l.words[0]));
+    return true;
+  }
+  bool move(const Line& l) {
+    s_.moveToControl(control(l.words[0]));
+    return true;
+  }
+  bool clickAt(const Line& l) {
+    g_.click(int32(l.words[0]), int32(l.words[1]));
+    return true;
+  }
+  bool moveAt(const Line& l) {
+    g_.mouseMove(int32(l.words[0]), int32(l.words[1]));
+    return true;
+  }
+  bool get(const Line& l) {
+    auto [name, prop] = dotted(l.words[0]);
+    print(l.words[0], getProp(name, prop));
+    return true;
+  }
+  bool getVar(const Line& l) {
+    print(l.words[0], std::to_string(*var(l.words[0])));
+    return true;
+  }
+  bool set(const Line& l) {
+    const std::string& target = l.words[0];
+    auto [name, prop] = dotted(target);
+    setProp(name, prop, l.rest.size() > target.size() ? l.rest.substr(target.size() + 1) : "");
+    return true;
+  }
+  bool setVar(const Line& l) {
+    std::int32_t* v = var(l.words[0]);
+    *v = int32(l.words[1]);
+    return true;
+  }
+  bool layers(const Line&) {
+    for (const std::string& l : s_.layers().drain()) printed_ += l + '\n';
+    return true;
+  }
+  bool volume(const Line& l) {
+    setVolume(g_, volumeLayer(l.words[0]), int32(l.words[1]));
+    return true;
+  }
+  bool sounds(const Line&) {
+    for (const std::string& p : s_.sound().drain()) printed_ += "sound " + p + '\n';
+    return true;
+  }
+  bool errors(const Line&) {
+    for (const std::string& e : s_.errors().drain()) printed_ += "error " + e + '\n';
+    return true;
+  }
+  bool shot(const Line& l) {
+    if (l.rest.empty()) throw BadLine{"shot needs a file name"};
+    const Frame& f = s_.frame();
+    Image img;
+    img.width = f.width;
+    img.height = f.height;
+    img.pixels = f.pixels;
+    auto png = codec::encodePng(img);
+    std::ofstream file(l.rest, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!file) throw BadLine{"cannot write " + l.rest};
+    return true;
+  }
+  bool close(const Line&) {
+    g_.close();
+    return false;
+  }
+  bool dump(const Line&) {
+    for (const Control* c : g_.scene.controls())
+      for (auto& [k, v] : controlProps(*c)) print(c->name() + '.' + k, v);
+    for (const Timer* t : g_.scene.scheduler().timers())
+      for (auto& [k, v] : timerProps(*t)) print(t->name() + '.' + k, v);
+    for (std::size_t i = 0; i < kVarCount; ++i) print(kVarTable[i].name, std::to_string(g_.v.*kVarTable[i].member));
     return true;
   }
 
- private:
-  static std::vector<std::string> split(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-  }
-  static void need(const std::vector<std::string>& args, std::size_t n) {
-    if (args.size() < n) throw BadLine{"missing argument"};
-  }
+  void print(const std::string& name, const std::string& value) { printed_ += name + '=' + value + '\n'; }
   static std::pair<std::string, std::string> dotted(const std::string& s) {
     auto dot = s.find('.');
     if (dot == std::string::npos) throw BadLine{"expected NAME.PROP, got '" + s + "'"};
     return {s.substr(0, dot), s.substr(dot + 1)};
+  }
+  static VolumeLayer volumeLayer(const std::string& name) {
+    if (name == "engine") return VolumeLayer::Engine;
+    if (name == "announcements") return VolumeLayer::Announcements;
+    if (name == "effects") return VolumeLayer::Effects;
+    throw BadLine{"unknown volume '" + name + "'"};
   }
   Control& control(const std::string& name) {
     Control* c = g_.scene.find(name);
@@ -233,20 +284,20 @@ class Interpreter {
       if (prop == "enabled")
         t->setEnabled(flag(value));
       else if (prop == "interval")
-        t->setInterval(static_cast<int>(number(value)));
+        t->setInterval(int32(value));
       else
         throw BadLine{"unknown property '" + prop + "'"};
       return;
     }
     Control& c = control(name);
     if (prop == "left")
-      c.setLeft(static_cast<int>(number(value)));
+      c.setLeft(int32(value));
     else if (prop == "top")
-      c.setTop(static_cast<int>(number(value)));
+      c.setTop(int32(value));
     else if (prop == "width")
-      c.setWidth(static_cast<int>(number(value)));
+      c.setWidth(int32(value));
     else if (prop == "height")
-      c.setHeight(static_cast<int>(number(value)));
+      c.setHeight(int32(value));
     else if (prop == "visible")
       c.setVisible(flag(value));
     else if (prop == "enabled")
@@ -259,13 +310,52 @@ class Interpreter {
 
   Session& s_;
   Game& g_;
-  std::ostream& out_;
+  std::string printed_;
 };
+
+// clang-format off
+const Interpreter::Command Interpreter::kCommands[] = {
+  // name       words  rest   run
+  {"wait",      1,     false, &Interpreter::wait},
+  {"key",       1,     false, &Interpreter::key},
+  {"click",     1,     false, &Interpreter::click},
+  {"move",      1,     false, &Interpreter::move},
+  {"clickat",   2,     false, &Interpreter::clickAt},
+  {"moveat",    2,     false, &Interpreter::moveAt},
+  {"get",       1,     false, &Interpreter::get},
+  {"var",       1,     false, &Interpreter::getVar},
+  {"set",       1,     true,  &Interpreter::set},     // set NAME.PROP VALUE: a caption may hold blanks
+  {"setvar",    2,     false, &Interpreter::setVar},
+  {"sounds",    0,     false, &Interpreter::sounds},
+  {"errors",    0,     false, &Interpreter::errors},
+  {"shot",      0,     true,  &Interpreter::shot},    // shot FILE: a file name may hold blanks
+  {"close",     0,     false, &Interpreter::close},
+  {"dump",      0,     false, &Interpreter::dump},
+  {"layers",    0,     false, &Interpreter::layers},  // the sound layers beside the effect channel
+  {"volume",    2,     false, &Interpreter::volume},  // volume engine|announcements|effects PERCENT
+  {"press",     1,     false, &Interpreter::press},   // press escape: the pause key
+  {"focus",     1,     false, &Interpreter::focus},   // focus out|in: the window's keyboard focus
+  {"pad",       2,     false, &Interpreter::pad},     // pad a|b|x|y|start|lt|rt down|up
+  {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
+};
+// clang-format on
+
+bool Interpreter::run(const std::string& text) {
+  printed_.clear();
+  const Line l = cut(text);
+  for (const Command& c : kCommands) {
+    if (l.cmd != c.name) continue;
+    if (l.words.size() < c.words) throw BadLine{"missing argument"};
+    if (!c.rest && l.words.size() > c.words) throw BadLine{"unexpected argument '" + l.words[c.words] + "'"};
+    return (this->*c.run)(l);
+  }
+  throw BadLine{"unknown command '" + l.cmd + "'"};
+}
 
 }  // namespace
 
 int runScript(Session& session, std::istream& in, std::ostream& out, std::ostream& err) {
-  Interpreter interp(session, out);
+  Interpreter interp(session);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -274,10 +364,10 @@ int runScript(Session& session, std::istream& in, std::ostream& out, std::ostrea
     line.erase(0, first);
     try {
       bool goOn = interp.run(line);
+      out << interp.printed();
       out.flush();
       if (!goOn) return 0;
     } catch (const BadLine& bad) {
-      out.flush();
       err << "line " << number << ": " << bad.what << ": " << line << '\n';
       return 2;
     }

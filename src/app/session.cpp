@@ -1,6 +1,9 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <utility>
 
 #include "shell/handlers.h"
 
@@ -17,7 +20,8 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
              opt.seed ? *opt.seed : timeSeed(),
              opt.shippedSavePath,
              opt.settingsPath.empty() ? Settings{} : loadSettings(opt.settingsPath),
-             opt.settingsPath};
+             opt.settingsPath,
+             &layers_};
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
 }
@@ -32,10 +36,29 @@ void Session::wait(std::int64_t ms) {
   game_->advance(until, false);
 }
 
-void Session::clickControl(const Control& c) { game_->click(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2); }
+namespace {
+
+// The centre of a control, in window coordinates. A control parked at the far
+// end of the coordinates has its centre beyond them, far outside the window:
+// the point is kept there rather than wrapped round into it.
+std::pair<int, int> centre(const Control& c) {
+  auto clamp = [](std::int64_t v) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  return {clamp(std::int64_t{c.absLeft()} + c.width() / 2), clamp(std::int64_t{c.absTop()} + c.height() / 2)};
+}
+
+}  // namespace
+
+void Session::clickControl(const Control& c) {
+  auto [x, y] = centre(c);
+  game_->click(x, y);
+}
 
 void Session::moveToControl(const Control& c) {
-  game_->mouseMove(c.absLeft() + c.width() / 2, c.absTop() + c.height() / 2);
+  auto [x, y] = centre(c);
+  game_->mouseMove(x, y);
 }
 
 const Frame& Session::wholeFrame() {

@@ -31,6 +31,7 @@ class Session {
   Game& game() { return *game_; }
   AssetStore& assets() { return assets_; }
   RecordingSound& sound() { return sound_; }
+  RecordingLayers& layers() { return layers_; }
   ErrorReporter& errors() { return errors_; }
   SilentMessageBox& boxes() { return box_; }
   Gamepad& pad() { return pad_; }
@@ -49,6 +50,7 @@ class Session {
  private:
   AssetStore assets_;
   RecordingSound sound_;
+  RecordingLayers layers_{[this] { return game_ ? now() : 0; }};
   SilentMessageBox box_;
   ErrorReporter errors_;
   FontSystem fonts_;

@@ -1,7 +1,9 @@
 // kurzovka-sim: the game logic on the headless platform, driven by a script.
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "app/runner.h"
 
@@ -10,13 +12,15 @@ int main(int argc, char** argv) {
   const char* script = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      unsigned long v = std::strtoul(argv[++i], &end, 10);
-      if (!end || *end) {
-        std::cerr << "kurzovka-sim: --seed takes a number\n";
+      // 0 to 4294967295, as the generator's state: nothing is cut short.
+      const std::string_view text = argv[++i];
+      std::uint32_t v = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+      if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+        std::cerr << "kurzovka-sim: --seed takes a number from 0 to 4294967295\n";
         return 2;
       }
-      opt.seed = static_cast<std::uint32_t>(v);
+      opt.seed = v;
     } else if (!script) {
       script = argv[i];
     } else {

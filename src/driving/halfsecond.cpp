@@ -1,7 +1,7 @@
 // The half-second tick: occupancy gauge, coasting, pedestrians, shift clock,
 // traffic lights and the red-light stop, in that order.
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 
 #include "driving/pedestrians.h"
 #include "shell/game.h"
@@ -31,17 +31,36 @@ constexpr LightChange kLightChanges[] = {
 };
 constexpr std::int32_t kLightCycle = 160;
 
-void setGauge(Game& g) {
-  g.v.passengerCount = Game::readNumber(*g.c.labPasazeru);
-  // Kept from the original design: the quotient is rounded to a 64-bit
-  // significand before the product, so 21 and 42 passengers show 29 and 59.
-  static_assert(std::numeric_limits<long double>::digits == 64, "the gauge needs x87 extended precision");
-  constexpr long double kPerPassenger = 100.0L / 70.0L;
+// Kept from the original design: 100 / 70 is rounded to a 64-bit significand
+// (x87 extended precision) before the product, and the product again, so 21
+// and 42 passengers show 29 and 59. Done in integers, so that every machine
+// gives the same gauge.
+int gaugeValue(std::int32_t passengers) {
+  if (passengers <= 0) return 0;
+  using U128 = unsigned __int128;
+  // 100 / 70 = kSignificand / 2^63, rounded to nearest.
+  constexpr U128 kScaled = (U128{100} << 64) / 70;
+  constexpr U128 kSignificand = (kScaled >> 1) + (kScaled & 1);
+  U128 product = kSignificand * static_cast<U128>(passengers);
+  int bits = 0;
+  for (U128 p = product; p; p >>= 1) ++bits;
+  if (bits > 64) {  // to 64 significant bits, ties to even
+    const int drop = bits - 64;
+    const U128 rest = product & ((U128{1} << drop) - 1), half = U128{1} << (drop - 1);
+    product >>= drop;
+    if (rest > half || (rest == half && (product & 1))) ++product;
+    product <<= drop;
+  }
   // Clamped before the truncation so no caption can overflow it; the gauge
   // holds 0 to 100 anyway.
-  const long double product = std::clamp(kPerPassenger * g.v.passengerCount, 0.0L, 100.0L);
+  const U128 whole = product >> 63;
+  return whole > 100 ? 100 : static_cast<int>(whole);
+}
+
+void setGauge(Game& g) {
+  g.v.passengerCount = Game::readNumber(*g.c.labPasazeru);
   Control& gauge = *g.c.CGauge1;
-  gauge.setValue(static_cast<int>(product));
+  gauge.setValue(gaugeValue(g.v.passengerCount));
   for (const GaugeBand& b : kGaugeBands) {
     if (gauge.value() <= b.upTo) {
       gauge.setForeColor(b.color);

@@ -2,12 +2,28 @@
 
 #include <charconv>
 #include <cstring>
+#include <new>
 
 #include "shell/handlers.h"
 #include "shell/help.h"
 #include "shell/scene_table.h"
 
 namespace kz {
+
+namespace {
+class NoLayers : public SoundLayers {
+ public:
+  void engine(const std::string&, double, double) override {}
+  void air(const std::string&) override {}
+  void announce(const std::string&) override {}
+  void silence() override {}
+  void setVolumes(int, int, int) override {}
+};
+SoundLayers& orSilent(SoundLayers* layers) {
+  static NoLayers none;
+  return layers ? *layers : none;
+}
+}  // namespace
 
 const VarEntry kVarTable[] = {
 #define KZ_ENTRY(n, init) {#n, &Vars::n},
@@ -31,13 +47,16 @@ Game::Game(Services s)
       randomSeed(s.randomSeed),
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
-      settingsPath(std::move(s.settingsPath)) {
+      settingsPath(std::move(s.settingsPath)),
+      layers(orSilent(s.layers)) {
   buildScene(*this);
+  applyVolumes(*this);
 }
 
 void Game::dispatch(void (*handler)(Game&)) {
   if (!handler) return;
   attempt([&] { handler(*this); });
+  followRoad(*this);
   updateHelp(*this);
 }
 
@@ -46,6 +65,8 @@ void Game::attempt(const std::function<void()>& step) {
     step();
   } catch (const GameError& e) {
     errors.report(e.what());
+  } catch (const std::bad_alloc&) {
+    errors.report("Not enough memory: a step of the game was left out");
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "shell/names.h"
 #include "shell/random.h"
+#include "shell/road_sound.h"
 #include "shell/settings.h"
 #include "toolkit/assets.h"
 #include "toolkit/errors.h"
@@ -59,6 +60,8 @@ struct Services {
   // writes them ("" = nowhere: the runner and the tests keep none).
   Settings settings;
   std::string settingsPath;
+  // The engine, air and announcement layers; none: the road is not heard.
+  SoundLayers* layers = nullptr;
 };
 
 class Game {
@@ -80,12 +83,15 @@ class Game {
   std::string shippedSavePath;
   Settings settings;
   std::string settingsPath;
+  SoundLayers& layers;
+  RoadSound road;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
-  // handler is skipped. This is the one place that catches it.
+  // handler is skipped. This is the one place that catches it. The road
+  // sound follows what the handler did.
   void dispatch(void (*handler)(Game&));
   // The same for one step of a handler that must not stop the steps after it.
   void attempt(const std::function<void()>& step);

@@ -17,6 +17,7 @@ void pause(Game& g) {
   if (g.paused() || !driving(g)) return;
   g.scene.scheduler().setHeld(true);
   g.sound.setPaused(true);
+  g.layers.setPaused(true);
   // The way back to the menu is open only where MENU itself would act.
   g.c.btnHlavniMenu->setEnabled(g.c.btnMenu->enabled());
   g.c.panPauza->show();
@@ -26,6 +27,7 @@ void resume(Game& g) {
   if (!g.paused()) return;
   g.c.panPauza->hide();
   g.sound.setPaused(false);
+  g.layers.setPaused(false);
   g.scene.scheduler().setHeld(false);
 }
 

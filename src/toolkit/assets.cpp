@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <memory>
+#include <new>
 
 #include "toolkit/codec.h"
 #include "toolkit/errors.h"
@@ -15,7 +16,13 @@
 namespace kz {
 
 namespace {
-constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+// Past what any accepted picture or sound can take (a 4-megapixel 32-bit
+// bitmap is 16 MB), so a huge file is refused before it is read.
+constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
+
+// A text keeps this many lines at most: a memo shows a few dozen, and a file
+// of bare line ends would otherwise cost 32 bytes of lines for each byte.
+constexpr std::size_t kMaxTextLines = 10000;
 
 bool endsWithNoCase(std::string_view s, std::string_view suffix) {
   if (s.size() < suffix.size()) return false;
@@ -70,13 +77,40 @@ std::optional<std::vector<std::uint8_t>> AssetStore::readFile(std::string_view p
   return data;
 }
 
-AssetStore::Entry AssetStore::decode(std::span<const std::uint8_t> bytes, bool jpeg) {
+namespace {
+std::size_t bytesOf(const Sprite& s) {
+  return s.image.pixels.size() * sizeof(std::uint32_t) + s.rowRuns.size() * sizeof(std::uint32_t) +
+         s.runs.size() * sizeof(Sprite::Run) + s.solid.size() * sizeof(Sprite::Block);
+}
+}  // namespace
+
+bool AssetStore::makeRoom(std::size_t bytes) {
+  for (auto it = pictures_.begin(); it != pictures_.end() && held_ + bytes > budget_; ++it) {
+    Entry& e = it->second;
+    if (!e.sprite || e.sprite.use_count() > 1) continue;  // a control still shows it
+    held_ -= e.bytes;
+    e = Entry{};  // an empty entry: decoded again when asked for
+  }
+  return held_ + bytes <= budget_;
+}
+
+AssetStore::Entry AssetStore::decode(std::span<const std::uint8_t> bytes, bool jpeg, std::string_view path) {
   Entry e;
   try {
     Image img = jpeg ? codec::decodeJpeg(bytes) : codec::decodeBmp(bytes);
-    e.sprite = std::make_shared<const Sprite>(std::move(img));
+    auto sprite = std::make_shared<const Sprite>(std::move(img));
+    const std::size_t size = bytesOf(*sprite);
+    if (!makeRoom(size)) {
+      e.error = "Not enough memory for the picture " + std::string(path);
+      return e;
+    }
+    held_ += size;
+    e.bytes = size;
+    e.sprite = std::move(sprite);
   } catch (const DecodeError& err) {
     e.error = err.what();
+  } catch (const std::bad_alloc&) {
+    e.error = "Not enough memory for the picture " + std::string(path);
   }
   return e;
 }
@@ -87,7 +121,7 @@ SpriteRef AssetStore::picture(std::string_view path) {
   if (it != pictures_.end() && it->second.sprite) return it->second.sprite;
   std::string key = normalize(path);
   if (it == pictures_.end()) it = pictures_.find(key);
-  if (it == pictures_.end()) {
+  if (it == pictures_.end() || (!it->second.sprite && it->second.error.empty())) {
     Entry e;
     bool jpeg = endsWithNoCase(key, ".jpg") || endsWithNoCase(key, ".jpeg");
     bool bmp = endsWithNoCase(key, ".bmp");
@@ -96,11 +130,14 @@ SpriteRef AssetStore::picture(std::string_view path) {
       e.error = "Unknown picture file extension (" + (dot == std::string::npos ? std::string() : key.substr(dot)) + ")";
     } else if (auto data = readFile(key)) {
       ++decodes_;
-      e = decode(*data, jpeg);
+      e = decode(*data, jpeg, path);
     } else {
       e.error = "Cannot open file " + std::string(path);
     }
-    it = pictures_.emplace(std::move(key), std::move(e)).first;
+    if (it == pictures_.end())
+      it = pictures_.emplace(std::move(key), std::move(e)).first;
+    else
+      it->second = std::move(e);
   }
   if (!it->second.sprite) {
     // The message names the path as this caller passed it.
@@ -113,7 +150,11 @@ SpriteRef AssetStore::picture(std::string_view path) {
 std::vector<std::string> AssetStore::textLines(std::string_view path) {
   auto data = readFile(path);
   if (!data) throw GameError("Cannot open file " + std::string(path));
-  return codec::decodeText1250(*data);
+  try {
+    return codec::decodeText1250(*data, kMaxTextLines);
+  } catch (const std::bad_alloc&) {
+    throw GameError("Not enough memory for the text " + std::string(path));
+  }
 }
 
 void AssetStore::addBuiltin(std::string name, std::span<const std::uint8_t> bytes, bool jpeg) {
@@ -125,7 +166,7 @@ SpriteRef AssetStore::builtin(std::string_view name) {
   if (it == builtins_.end()) return nullptr;
   if (!it->second.entry) {
     ++decodes_;
-    it->second.entry = decode(it->second.bytes, it->second.jpeg);
+    it->second.entry = decode(it->second.bytes, it->second.jpeg, it->first);
   }
   return it->second.entry->sprite;
 }

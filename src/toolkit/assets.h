@@ -17,15 +17,22 @@ namespace kz {
 
 class AssetStore {
  public:
+  // What decoded pictures may hold in all. The game's own take about 70 MB.
+  static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
+
   // `root` is prefixed to every path ("" = the current directory).
-  explicit AssetStore(std::string root = "") : root_(std::move(root)) {}
+  explicit AssetStore(std::string root = "", std::size_t budget = kDefaultBudget)
+      : root_(std::move(root)), budget_(budget) {}
 
   // A doubled slash is an ordinary separator.
   static std::string normalize(std::string_view path);
 
-  // Raises GameError("Cannot open file PATH") or the decoder's message.
+  // Raises GameError("Cannot open file PATH") or the decoder's message. A
+  // picture is kept while it is in use; when a new one would take the store
+  // past its budget, those no longer in use make room, and if that is not
+  // enough the new one is refused.
   SpriteRef picture(std::string_view path);
-  // The lines of a code-page-1250 text file, as UTF-8.
+  // The lines of a code-page-1250 text file, as UTF-8; the first 10000 of them.
   std::vector<std::string> textLines(std::string_view path);
 
   // Pictures built into the executable, decoded on first use.
@@ -39,13 +46,18 @@ class AssetStore {
   std::string resolve(std::string_view path) const;
 
   std::size_t decodedCount() const { return decodes_; }
+  // Bytes the decoded pictures hold now.
+  std::size_t heldBytes() const { return held_; }
 
  private:
   struct Entry {
     SpriteRef sprite;
     std::string error;
+    std::size_t bytes = 0;
   };
-  static Entry decode(std::span<const std::uint8_t> bytes, bool jpeg);
+  Entry decode(std::span<const std::uint8_t> bytes, bool jpeg, std::string_view path);
+  // Drops pictures no control holds until `bytes` more fit the budget.
+  bool makeRoom(std::size_t bytes);
 
   std::string root_;
   std::map<std::string, Entry, std::less<>> pictures_;
@@ -55,6 +67,8 @@ class AssetStore {
     std::optional<Entry> entry;
   };
   std::map<std::string, Builtin, std::less<>> builtins_;
+  std::size_t budget_;
+  std::size_t held_ = 0;
   std::size_t decodes_ = 0;
 };
 

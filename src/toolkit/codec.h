@@ -25,9 +25,9 @@ struct DecodeError : GameError {
 namespace codec {
 
 // Largest picture any decoder accepts, so that a header alone cannot make us
-// allocate gigabytes.
+// allocate much: 16 MB of pixels, eight times the game's largest picture.
 inline constexpr int kMaxSide = 16384;
-inline constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
+inline constexpr std::int64_t kMaxPixels = std::int64_t{4} * 1024 * 1024;
 
 // Windows DIB/BMP: OS/2 core, info, V4 and V5 headers; 1, 4, 8 bpp with a
 // palette, 16 and 32 bpp (plain or bit fields), 24 bpp, RLE8 and RLE4;
@@ -45,8 +45,10 @@ std::vector<std::uint8_t> encodePng(const Image& image);
 
 // Text in code page 1250 split into lines at CR LF, lone CR or lone LF, each
 // converted to UTF-8. A final line end adds no empty line; no input, no lines.
-// Bytes that code page 1250 leaves undefined become U+FFFD.
-std::vector<std::string> decodeText1250(std::span<const std::uint8_t> bytes);
+// Bytes that code page 1250 leaves undefined become U+FFFD. Lines past
+// `maxLines` are left out.
+std::vector<std::string> decodeText1250(std::span<const std::uint8_t> bytes,
+                                        std::size_t maxLines = static_cast<std::size_t>(-1));
 
 // UTF-8 to code page 1250; a character the code page lacks (or a broken UTF-8
 // sequence) becomes '?'.
@@ -65,6 +67,9 @@ struct WavInfo {
 
 // Throws DecodeError("Sound is not valid") for anything damaged or unsupported.
 WavInfo parseWav(std::span<const std::uint8_t> file);
+// The checked sound as a plain wave file of two chunks, the form handed to
+// the mixer so that it reads exactly what was checked.
+std::vector<std::uint8_t> encodeWav(const WavInfo& wav);
 
 }  // namespace codec
 }  // namespace kz

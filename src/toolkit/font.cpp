@@ -1,12 +1,13 @@
 #include "toolkit/font.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+
+#include "toolkit/font_files.h"
 
 namespace kz {
 
@@ -52,24 +53,24 @@ std::u32string decodeUtf8(std::string_view s) {
 namespace {
 
 // The installed families that stand in for the design's faces, best first.
-// Each is checked against what fontconfig really returns.
+// Each is checked against the file the platform really finds for it.
 struct FaceMap {
   const char* design;
   const char* families[3];
-  int weightPlain;  // fontconfig weight without bold
-  int weightBold;
+  FontWeight weightPlain;  // without bold
+  FontWeight weightBold;
   int percent = 100;  // of the design's character height: a wider face is set smaller
 };
 constexpr FaceMap kFaces[] = {
     // A touch smaller than the design's height: the bitmap face it stands in for
     // is narrower, and the captions were laid out for it.
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD, 95},
-    {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FC_WEIGHT_BLACK, FC_WEIGHT_BLACK},
-    {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD},
-    {"Tahoma", {"DejaVu Sans", "Liberation Sans", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD},
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}, FontWeight::Regular, FontWeight::Bold, 95},
+    {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FontWeight::Black, FontWeight::Black},
+    {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}, FontWeight::Regular, FontWeight::Bold},
+    {"Tahoma", {"DejaVu Sans", "Liberation Sans", nullptr}, FontWeight::Regular, FontWeight::Bold},
     // The segment face is far wider than the design's: set it smaller so two
     // digits keep to their label's width and clear the dot and colon beside them.
-    {"LiquidCrystal", {"DSEG7 Classic", "DejaVu Sans Mono", nullptr}, FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD, 70},
+    {"LiquidCrystal", {"DSEG7 Classic", "DejaVu Sans Mono", nullptr}, FontWeight::Regular, FontWeight::Bold, 70},
 };
 
 const FaceMap& mapFor(const char* design) {
@@ -119,10 +120,7 @@ struct FontSystem::Impl {
   std::unordered_map<std::string, TextMask> masks;
 };
 
-FontSystem::FontSystem() : impl_(std::make_unique<Impl>()) {
-  FcInit();
-  FT_Init_FreeType(&impl_->lib);
-}
+FontSystem::FontSystem() : impl_(std::make_unique<Impl>()) { FT_Init_FreeType(&impl_->lib); }
 
 FontSystem::~FontSystem() {
   for (auto& [k, f] : impl_->faces)
@@ -131,38 +129,6 @@ FontSystem::~FontSystem() {
   if (impl_->lib) FT_Done_FreeType(impl_->lib);
 }
 
-namespace {
-// Asks fontconfig for a family and weight; returns the file only if the family
-// it found is the one asked for.
-std::string matchFile(const char* family, int weight, std::string& gotFamily, int& index) {
-  FcPattern* pat = FcPatternCreate();
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pat, FC_WEIGHT, weight);
-  FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
-  FcPatternAddInteger(pat, FC_WIDTH, FC_WIDTH_NORMAL);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult res;
-  FcPattern* found = FcFontMatch(nullptr, pat, &res);
-  std::string file;
-  if (found) {
-    FcChar8* fam = nullptr;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(found, FC_FAMILY, 0, &fam) == FcResultMatch &&
-        FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch) {
-      gotFamily = reinterpret_cast<const char*>(fam);
-      if (gotFamily == family) {
-        file = reinterpret_cast<const char*>(path);
-        if (FcPatternGetInteger(found, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-      }
-    }
-    FcPatternDestroy(found);
-  }
-  FcPatternDestroy(pat);
-  return file;
-}
-}  // namespace
-
 FontSystem::Face& FontSystem::face(const FontSpec& font) {
   std::string key = std::string(font.face) + (font.bold ? "|b|" : "|r|") + std::to_string(font.px);
   auto it = impl_->faces.find(key);
@@ -170,14 +136,12 @@ FontSystem::Face& FontSystem::face(const FontSpec& font) {
   auto f = std::make_unique<Face>();
   f->px = font.px;
   const FaceMap& m = mapFor(font.face);
-  int weight = font.bold ? m.weightBold : m.weightPlain;
+  const FontWeight weight = font.bold ? m.weightBold : m.weightPlain;
   for (const char* fam : m.families) {
     if (!fam) break;
-    std::string got;
-    int index = 0;
-    std::string file = matchFile(fam, weight, got, index);
-    if (file.empty()) continue;
-    if (FT_New_Face(impl_->lib, file.c_str(), index, &f->ft) == 0) {
+    const std::optional<FontFile> file = findFontFile(fam, weight);
+    if (!file) continue;
+    if (FT_New_Face(impl_->lib, file->path.c_str(), file->index, &f->ft) == 0) {
       f->family = fam;
       break;
     }

@@ -1,4 +1,4 @@
-// Text in the faces of the game window, through fontconfig and FreeType.
+// Text in the faces of the game window, through FreeType.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,28 @@ class SoundPlayer {
   virtual void setPaused(bool) {}
 };
 
+// The layers beside the effect channel, each on a channel of its own: the
+// looped engine, the air of the brakes and the doors (under the effects) and
+// the announcements. A file that cannot be played is silent.
+class SoundLayers {
+ public:
+  virtual ~SoundLayers() = default;
+  // The engine loop at `rate` times its own speed and `gain` (0-1) of its
+  // loudness; the layer glides to new values. An empty path: no engine.
+  virtual void engine(const std::string& path, double rate, double gain) = 0;
+  // A short air sound, cutting off the one still playing.
+  virtual void air(const std::string& path) = 0;
+  // An announcement, cutting off the one still playing.
+  virtual void announce(const std::string& path) = 0;
+  // The drive is over: the engine, the air and the announcement stop.
+  virtual void silence() = 0;
+  // The player's volumes in percent; effects covers the effect channel too.
+  virtual void setVolumes(int engine, int announcements, int effects) = 0;
+  // The game's pause: the engine falls silent and comes back as it was (the
+  // air and announcement channels pause with the sound player's).
+  virtual void setPaused(bool) {}
+};
+
 class MessageBox {
  public:
   virtual ~MessageBox() = default;

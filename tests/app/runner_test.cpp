@@ -1,6 +1,5 @@
 // The scenario runner's command language, through the real executable.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -23,8 +22,11 @@ Result sim(const std::string& script, const std::string& args = "--seed 3") {
   fs::path dir = fs::temp_directory_path() / ("kz-sim-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  std::string cmd = "cd '" KZ_DATA_DIR "' && '" KZ_SIM "' " + args + " '" + (dir / "script.txt").string() + "' >'" +
-                    (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+  // A runner that hangs fails with status 124 instead of holding the suite up;
+  // under the leak checker its list of suppressions stays off standard error.
+  std::string cmd =
+      "cd '" KZ_DATA_DIR "' && LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" timeout 120 '" KZ_SIM "' " + args +
+      " '" + (dir / "script.txt").string() + "' >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
   int raw = std::system(cmd.c_str());
   auto slurp = [](const fs::path& p) {
     std::ifstream in(p);
@@ -36,10 +38,10 @@ Result sim(const std::string& script, const std::string& args = "--seed 3") {
 }
 
 TEST(Runner, QueriesPrintOneLineEach) {
-  Result r = sim(
-      "# a comment\n\nget MainMenu.left\nget Kampan.shown\nget labTachometr.fontcolor\nget CGauge1.forecolor\n"
-      "get tKrajina.interval\nget tJedem.enabled\nvar speedLimit\nget memoSave.text\nget imgVlak.picture\n"
-      "get Label9.caption\n");
+  Result r =
+      sim("# a comment\n\nget MainMenu.left\nget Kampan.shown\nget labTachometr.fontcolor\nget CGauge1.forecolor\n"
+          "get tKrajina.interval\nget tJedem.enabled\nvar speedLimit\nget memoSave.text\nget imgVlak.picture\n"
+          "get Label9.caption\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "MainMenu.left=-24\nKampan.shown=0\nlabTachometr.fontcolor=#00FF00\nCGauge1.forecolor=#00FF00\n"
@@ -47,39 +49,102 @@ TEST(Runner, QueriesPrintOneLineEach) {
             "Label9.caption=Vyhodnocení směny\n");
 }
 
-TEST(Runner, SetAndSetvarActAsAHandlerWould) {
+// `layers` prints the engine and the volumes now, then what the layers
+// started since the last `layers`; `sounds` still lists the effect channel
+// alone.
+TEST(Runner, LayersReportTheEngineTheVolumesAndWhatStarted) {
   Result r = sim(
-      "set labInformace.caption Restaurace U Kafků\nget labInformace.caption\nset tJedem.interval 250\n"
-      "get tJedem.interval\nsetvar distance 4242\nvar distance\nset btnPlyn.enabled 0\nget btnPlyn.enabled\n");
-  EXPECT_EQ(r.status, 0) << r.err;
+      "layers\nclick Label2\nclick Button1\nwait 40\nkey p\nkey p\nkey p\nkey p\nkey p\nwait 10\nlayers\n"
+      "volume announcements 55\nclick btnMenu\nlayers\nsounds\nvolume horn 3\n");
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out,
-            "labInformace.caption=Restaurace U Kafků\ntJedem.interval=250\ndistance=4242\nbtnPlyn.enabled=0\n");
+            "engine -\nvolumes engine=70 announcements=100 effects=100\n"
+            "engine Zvuky/MotorKarosa.wav rate=1.030 gain=0.512\nvolumes engine=70 announcements=100 effects=100\n"
+            "at 0 announce Zvuky/Hlaseni/Zastavka01.wav\n"
+            "engine -\nvolumes engine=70 announcements=55 effects=100\nat 50 silence\n"
+            "sound Zvuky//Tlacitko.wav\nsound Zvuky//Auta2.wav\nsound Zvuky//Tlacitko.wav\n");
+  EXPECT_NE(r.err.find("line 16: unknown volume 'horn'"), std::string::npos) << r.err;
+}
+
+TEST(Runner, SetAndSetvarActAsAHandlerWould) {
+  Result r =
+      sim("set labInformace.caption Restaurace U Kafků\nget labInformace.caption\nset tJedem.interval 250\n"
+          "get tJedem.interval\nsetvar distance 4242\nvar distance\nset btnPlyn.enabled 0\nget btnPlyn.enabled\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "labInformace.caption=Restaurace U Kafků\ntJedem.interval=250\ndistance=4242\nbtnPlyn.enabled=0\n");
+}
+
+TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {
+  // "Play" parked at the far end of the coordinates: its centre lies outside
+  // the window, so the click reaches nothing and the menu stays.
+  Result r = sim("set Label2.left 2147483647\nmove Label2\nclick Label2\nget MainMenu.shown\nget Kampan.shown\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "MainMenu.shown=1\nKampan.shown=0\n");
 }
 
 TEST(Runner, VirtualTimeRunsTheTimers) {
-  // The route's 1 ms tick starts the line on its first turn.
-  Result r = sim("var routeStage\nwait 1\nvar routeStage\nget Krajina1.left\n");
+  // The route's 1 ms tick starts the line on its first turn; the half-second
+  // tick counts the light cycle at 500 ms, not a millisecond before, and once
+  // for each half second of a longer wait.
+  Result r =
+      sim("var routeStage\nwait 1\nvar routeStage\nvar lightCycleTicks\nwait 498\nvar lightCycleTicks\nwait 1\n"
+          "var lightCycleTicks\nwait 1000\nvar lightCycleTicks\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.substr(0, 13), "routeStage=1\n");
+  EXPECT_EQ(r.out,
+            "routeStage=1\nrouteStage=3\nlightCycleTicks=1\nlightCycleTicks=1\nlightCycleTicks=2\n"
+            "lightCycleTicks=4\n");
 }
 
-TEST(Runner, BadLinesEndTheRunWithStatusTwoAndNameTheLine) {
+// A refused line prints nothing on standard output (what the lines before it
+// printed stays), one line on standard error, and ends the run with status 2.
+TEST(Runner, RefusedLinesPrintOnlyTheirErrorAndEndWithStatusTwo) {
   struct Case {
     const char* script;
-    const char* needle;
+    const char* out;  // printed by the lines before the refused one
+    const char* err;
+    const char* args = "--seed 3";
   };
   const Case cases[] = {
-      {"get MainMenu.left\nfly away\n", "line 2"},
-      {"get Nothing.left\n", "unknown control"},
-      {"get MainMenu.colour\n", "unknown property"},
-      {"var nothing\n", "unknown variable"},
-      {"wait soon\n", "malformed number"},
-      {"key 7\n", "line 1"},
+      {"get MainMenu.left\nfly away\n", "MainMenu.left=-24\n", "line 2: unknown command 'fly': fly away\n"},
+      {"get Nothing.left\n", "", "line 1: unknown control 'Nothing': get Nothing.left\n"},
+      {"get MainMenu.colour\n", "", "line 1: unknown property 'colour': get MainMenu.colour\n"},
+      {"var speedLimit\nvar nothing\n", "speedLimit=80\n", "line 2: unknown variable 'nothing': var nothing\n"},
+      {"wait soon\n", "", "line 1: malformed number 'soon': wait soon\n"},
+      {"key 7\n", "", "line 1: key takes one letter: key 7\n"},
+      {"wait\n", "", "line 1: missing argument: wait\n"},
+      // Numbers are those the game keeps, 32-bit integers, never cut short.
+      {"wait 9223372036854775807\n", "", "line 1: value out of range: wait 9223372036854775807\n"},
+      {"wait 10\nwait 9223372036854775800\n", "", "line 2: value out of range: wait 9223372036854775800\n"},
+      {"wait 99999999999999999999\n", "", "line 1: value out of range: wait 99999999999999999999\n"},
+      {"wait -1\n", "", "line 1: negative wait: wait -1\n"},
+      {"set MainMenu.left 2147483648\n", "", "line 1: value out of range: set MainMenu.left 2147483648\n"},
+      {"set MainMenu.height -2147483649\n", "", "line 1: value out of range: set MainMenu.height -2147483649\n"},
+      {"set tJedem.interval 4294967396\n", "", "line 1: value out of range: set tJedem.interval 4294967396\n"},
+      {"clickat 4294967306 10\n", "", "line 1: value out of range: clickat 4294967306 10\n"},
+      {"setvar distance 2147483648\n", "", "line 1: value out of range: setvar distance 2147483648\n"},
+      // One argument too many is refused, unless the last one is the rest of the line.
+      {"wait 10 20\n", "", "line 1: unexpected argument '20': wait 10 20\n"},
+      {"var distance speedLimit\n", "", "line 1: unexpected argument 'speedLimit': var distance speedLimit\n"},
+      {"get MainMenu.left top\n", "", "line 1: unexpected argument 'top': get MainMenu.left top\n"},
+      {"setvar distance 1 2\n", "", "line 1: unexpected argument '2': setvar distance 1 2\n"},
+      {"clickat 1 2 3\n", "", "line 1: unexpected argument '3': clickat 1 2 3\n"},
+      {"key p q\n", "", "line 1: unexpected argument 'q': key p q\n"},
+      {"click Label2 twice\n", "", "line 1: unexpected argument 'twice': click Label2 twice\n"},
+      {"dump all\n", "", "line 1: unexpected argument 'all': dump all\n"},
+      {"close now\n", "", "line 1: unexpected argument 'now': close now\n"},
+      {"set MainMenu.left 5 6\n", "", "line 1: malformed number '5 6': set MainMenu.left 5 6\n"},
+      {"set btnPlyn.enabled 0 1\n", "", "line 1: malformed flag '0 1': set btnPlyn.enabled 0 1\n"},
+      // The seed is the generator's 32-bit state.
+      {"", "", "kurzovka-sim: --seed takes a number from 0 to 4294967295\n", "--seed 4294967296"},
+      {"", "", "kurzovka-sim: --seed takes a number from 0 to 4294967295\n", "--seed -1"},
+      {"", "", "kurzovka-sim: --seed takes a number from 0 to 4294967295\n", "--seed ''"},
   };
   for (const Case& c : cases) {
-    Result r = sim(c.script);
-    EXPECT_EQ(r.status, 2) << c.script;
-    EXPECT_NE(r.err.find(c.needle), std::string::npos) << r.err;
+    SCOPED_TRACE(std::string(c.args) + " / " + c.script);
+    Result r = sim(c.script, c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
   }
 }
 
@@ -100,9 +165,41 @@ TEST(Runner, ShotWritesAnEightHundredBySixHundredPng) {
   fs::remove(png);
 }
 
+// Mission 1 from the campaign screen to its second stop, with the doors
+// worked at both: the stops' waiting counts and pedestrians, and the
+// passengers who get off, are the generator's draws.
+std::string driveToTheSecondStop() {
+  std::string s = "click Label2\nclick Button1\n";
+  auto keys = [&](char k, int n) {
+    for (int i = 0; i < n; ++i) s += std::string("key ") + k + "\n";
+  };
+  auto drive = [&](int seconds) {  // two presses a second hold the throttle against coasting
+    for (int i = 0; i < seconds; ++i) s += "key p\nkey p\nwait 1000\n";
+  };
+  auto serve = [&] {
+    keys('b', 15);
+    s += "wait 2000\nvar waitingCount\nvar pedestrianRespawnX\nkey d\nwait 300\nvar alightingCount\n";
+    s += "wait 20000\nkey d\nwait 3000\nget labPasazeru.caption\nvar stopIndex\n";
+    keys('p', 40);
+  };
+  keys('p', 40);
+  drive(12);
+  serve();
+  drive(68);
+  serve();
+  return s;
+}
+
 TEST(Runner, ASeedMakesTheRunRepeatable) {
-  const std::string script = "setvar waitingCount 0\nsetvar distance 0\nwait 3000\ndump\n";
-  EXPECT_EQ(sim(script, "--seed 11").out, sim(script, "--seed 11").out);
+  const std::string script = driveToTheSecondStop() + "dump\n";
+  const Result first = sim(script, "--seed 11"), again = sim(script, "--seed 11"), other = sim(script, "--seed 12");
+  for (const Result* r : {&first, &again, &other}) {
+    ASSERT_EQ(r->status, 0) << r->err;
+    ASSERT_NE(r->out.find("stopIndex=3\n"), std::string::npos) << "the second stop was not served:\n" << r->out;
+  }
+  EXPECT_EQ(first.out, again.out);
+  auto draws = [](const std::string& out) { return out.substr(0, out.find("stopIndex=3\n")); };
+  EXPECT_NE(draws(first.out), draws(other.out));
 }
 
 }  // namespace

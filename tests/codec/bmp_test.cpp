@@ -319,6 +319,11 @@ TEST(Bmp, RefusesDamagedFiles) {
          return f;
        }()},
       {"huge picture, tiny data", patched(plain24(1, 1), 18, 4096)},
+      {"RLE8 of a few bytes claiming 16384 x 4096", [] {
+         Bmp b = rle8({0, 1});  // nothing but the end mark: every pixel skipped
+         b.width = 16384, b.height = 4096;
+         return build(b);
+       }()},
       {"0 bpp", patched(plain24(1, 1), 28, 0, 2)},
       {"2 bpp", patched(plain24(1, 1), 28, 2, 2)},
       {"7 bpp", patched(plain24(1, 1), 28, 7, 2)},

@@ -25,7 +25,7 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kSide = 32;
 constexpr std::uint32_t kQuadrants[4] = {0xFFE02010, 0xFF20C040, 0xFF3050E0, 0xFFF0F0F0};
 
-std::uint32_t source(int x, int y) { return kQuadrants[(y / 16) * 2 + x / 16]; }
+std::uint32_t source(int x, int y) { return kQuadrants[(y / 16 % 2) * 2 + x / 16 % 2]; }
 
 struct Encoding {
   const char* name;
@@ -35,7 +35,7 @@ struct Encoding {
   bool subsampled = false;  // libjpeg's default halving of the colour planes
 };
 
-Bytes encode(const Encoding& e) {
+Bytes encode(const Encoding& e, int side = kSide) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -43,8 +43,8 @@ Bytes encode(const Encoding& e) {
   unsigned char* buf = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&c, &buf, &size);
-  c.image_width = kSide;
-  c.image_height = kSide;
+  c.image_width = static_cast<JDIMENSION>(side);
+  c.image_height = static_cast<JDIMENSION>(side);
   c.in_color_space = e.in;
   c.input_components = e.in == JCS_GRAYSCALE ? 1 : e.in == JCS_CMYK ? 4 : 3;
   jpeg_set_defaults(&c);
@@ -54,10 +54,10 @@ Bytes encode(const Encoding& e) {
   if (!e.subsampled)
     for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
   jpeg_start_compress(&c, TRUE);
-  std::vector<JSAMPLE> row(kSide * static_cast<std::size_t>(c.input_components));
-  while (c.next_scanline < kSide) {
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(side) * c.input_components);
+  while (c.next_scanline < static_cast<JDIMENSION>(side)) {
     const int y = static_cast<int>(c.next_scanline);
-    for (int x = 0; x < kSide; ++x) {
+    for (int x = 0; x < side; ++x) {
       const std::uint32_t p = source(x, y);
       const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
       JSAMPLE* o = &row[static_cast<std::size_t>(x * c.input_components)];
@@ -188,8 +188,8 @@ Bytes withFrameSize(int width, int height) {
 }
 
 // One progressive file with its last scan repeated far past any real encoder's count.
-Bytes withRepeatedScans(int times) {
-  const Bytes f = encode({"progressive", JCS_RGB, JCS_YCbCr, true, true});
+Bytes withRepeatedScans(int times, int side = kSide) {
+  const Bytes f = encode({"progressive", JCS_RGB, JCS_YCbCr, true, true}, side);
   std::size_t lastSos = 0;
   for (std::size_t p = 0; p + 1 < f.size(); ++p)
     if (f[p] == 0xFF && f[p + 1] == 0xDA) lastSos = p;
@@ -250,6 +250,30 @@ TEST(Jpeg, WarningsDoNotAbort) {
   EXPECT_EQ(decodeJpeg(trailing).width, kSide);
   // Repeated scans below the limit only earn warnings about a bogus progression.
   EXPECT_EQ(decodeJpeg(withRepeatedScans(20)).width, kSide);
+}
+
+// Each scan is a pass over the whole picture: the largest picture allowed may
+// have 32 scans, a small one 100 (libjpeg's simple progression writes 10).
+TEST(Jpeg, ScansAreCappedByWhatTheyCost) {
+  struct Case {
+    const char* name;
+    int side, repeats;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"small, 100 scans", kSide, 90, true},
+      {"small, 101 scans", kSide, 91, false},
+      {"largest, 32 scans", 2048, 22, true},
+      {"largest, 33 scans", 2048, 23, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes file = withRepeatedScans(c.repeats, c.side);
+    if (c.accepted)
+      EXPECT_EQ(decodeJpeg(file).width, c.side);
+    else
+      expectInvalid(file);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,25 @@ TEST(Text1250, SplitsLinesAtEveryKindOfLineEnd) {
   }
 }
 
+TEST(Text1250, LinesPastTheLimitAreLeftOut) {
+  struct Case {
+    std::string in;
+    std::size_t max;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\nb\nc", 2, {"a", "b"}},
+      {"a\nb\n", 2, {"a", "b"}},
+      {"a\nb", 2, {"a", "b"}},
+      {"\n\n\n\n", 3, {"", "", ""}},
+      {"a", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.in));
+    EXPECT_EQ(decodeText1250(bytes(c.in), c.max), c.lines);
+  }
+}
+
 // What glibc's converter makes of one byte, or U+FFFD where it has no character.
 std::string reference(std::uint8_t b) {
   iconv_t cd = iconv_open("UTF-8", "CP1250");

@@ -109,6 +109,13 @@ TEST(Wav, ParsesGoodFiles) {
     EXPECT_EQ(Bytes(w.data.begin(), w.data.end()), samples(c.dataBytes));
     EXPECT_GE(w.data.data(), c.file.data());
     EXPECT_LE(w.data.data() + w.data.size(), c.file.data() + c.file.size());
+    // Rebuilt plain, it parses to the same sound.
+    const Bytes plain = encodeWav(w);
+    const WavInfo again = parseWav(plain);
+    EXPECT_EQ(again.channels, c.channels);
+    EXPECT_EQ(again.sampleRate, c.rate);
+    EXPECT_EQ(again.bitsPerSample, c.bits);
+    EXPECT_EQ(Bytes(again.data.begin(), again.data.end()), samples(c.dataBytes));
   }
 }
 

@@ -51,13 +51,6 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 # ----- the data tree: a scratch copy on save text "1" ---------------------------
 cp -r "$DATA" "$work/data"
 printf '1\r\n' >"$work/data/Data/Data.dll"
-mkdir -p "$work/data/Textures/Mise"
-for n in 1 2 3 4 5 6 7 8 9; do
-  pic="$work/data/Textures/Mise/00$n.jpg"
-  # A tree without its mission pictures gets plain ones, each of its own colour.
-  identify "$pic" >/dev/null 2>&1 ||
-    convert -size 500x399 "gradient:#$((n * 11))4080-#f0$((n * 11))40" -quality 92 "$pic"
-done
 
 # ----- what each screen must show, composed by the headless runner --------------
 reference() { # reference SAVE-TEXT SCRIPT: runs the runner on a copy of the tree

@@ -41,6 +41,7 @@ TEST_F(PauseTest, APausedMinuteCostsNothingAndOnlyThePanelTakesInput) {
   EXPECT_TRUE(c().panPauza->visible());
   EXPECT_TRUE(game().paused());
   EXPECT_TRUE(session->sound().paused());
+  EXPECT_TRUE(session->layers().drain().back().ends_with(" pause"));
 
   session->wait(60000);
   game().key('p');
@@ -56,6 +57,11 @@ TEST_F(PauseTest, APausedMinuteCostsNothingAndOnlyThePanelTakesInput) {
   click(c().btnPokracovat);
   EXPECT_FALSE(c().panPauza->visible());
   EXPECT_FALSE(session->sound().paused());
+  // Nothing was heard from the road meanwhile: the pause's last event is
+  // its end.
+  const auto layers = session->layers().drain();
+  EXPECT_TRUE(layers.back().ends_with(" resume"));
+  EXPECT_EQ(layers.size(), 3u);  // the engine, the volumes, the resume
   session->wait(1000);
   EXPECT_NE(snapshot().distance, before.distance);
   EXPECT_EQ(game().v.lightCycleTicks, before.lights + 2);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -22,31 +21,6 @@
 namespace kz::test {
 
 namespace fs = std::filesystem;
-
-// A small valid JPEG, for mission pictures the data tree does not provide.
-inline std::vector<unsigned char> tinyJpeg() {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* buf = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &buf, &size);
-  c.image_width = 8;
-  c.image_height = 8;
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<JSAMPLE> row(8 * 3, 128);
-  JSAMPROW r = row.data();
-  for (int y = 0; y < 8; ++y) jpeg_write_scanlines(&c, &r, 1);
-  jpeg_finish_compress(&c);
-  std::vector<unsigned char> out(buf, buf + size);
-  jpeg_destroy_compress(&c);
-  free(buf);
-  return out;
-}
 
 class TempDir {
  public:
@@ -82,8 +56,7 @@ inline std::optional<std::string> fileBytes(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Links the generated tree into `dir` and adds a decodable picture wherever a
-// mission picture is missing or cannot be decoded.
+// Links the generated tree into `dir`, file by file.
 inline void mirrorData(const fs::path& dir) {
   const fs::path source = fs::absolute(KZ_DATA_DIR);
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(source)) {
@@ -92,16 +65,6 @@ inline void mirrorData(const fs::path& dir) {
       fs::create_directories(target);
     else
       fs::create_symlink(e.path(), target);
-  }
-  AssetStore generated(KZ_DATA_DIR);
-  for (int n = 1; n <= 9; ++n) {
-    const std::string rel = "Textures/Mise/00" + std::to_string(n) + ".jpg";
-    try {
-      generated.picture(rel);
-    } catch (const GameError&) {
-      const std::vector<unsigned char> jpeg = tinyJpeg();
-      putFile(dir / rel, std::string(jpeg.begin(), jpeg.end()));
-    }
   }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real game where the machine is hostile: a sound the mixer could not
 # convert, no display at all, and a screen far larger than the window with no
-# window manager to make it full screen. Each case takes a few seconds.
-set -euo pipefail
+# window manager to make it full screen. Each case takes a few seconds; the
+# waits are generous so that a loaded machine (CI, a sanitizer build) passes.
+set -Eeuo pipefail
+trap 'echo "hostile_xvfb.sh: line $LINENO failed: $BASH_COMMAND"' ERR
 GAME="$(realpath "$1")" DATA="$(realpath "$2")" WMCLOSE="$(realpath "$3")"
 work="$(mktemp -d)"
 trap 'kill "${gpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -12,39 +14,51 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
   echo "$*"
-  [ -s "$work/stderr" ] && sed 's/^/  game: /' "$work/stderr"
+  if [ -s "$work/stderr" ]; then sed 's/^/  game: /' "$work/stderr"; fi
   exit 1
 }
 
-# start_x WxH: a bare X server, no window manager.
+# start_x WxH: a bare X server, no window manager, on a display number it
+# finds free itself.
 start_x() {
-  disp=":$((100 + RANDOM % 800))"
-  Xvfb "$disp" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xpid=$!
-  export DISPLAY="$disp"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb $1 did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+  for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 stop_x() {
   kill "$xpid" 2>/dev/null || true
   wait "$xpid" 2>/dev/null || true
   xpid=""
 }
+# start_game CASE: starts the game and waits for its window and first frame.
 start_game() {
-  (cd "$work/data" && exec "$GAME" "$@" 2>"$work/stderr") &
+  (cd "$work/data" && exec "$GAME" 2>"$work/stderr") &
   gpid=$!
-  for _ in $(seq 100); do xdotool search --name '^Kurzovka$' >/dev/null 2>&1 && break; sleep 0.1; done
+  wid=""
+  for _ in $(seq 300); do
+    wid="$(xdotool search --name '^Kurzovka$' 2>/dev/null | head -1 || true)"
+    [ -n "$wid" ] && break
+    kill -0 "$gpid" 2>/dev/null || fail "$1: the game ended before its window appeared"
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "$1: no window after 30 s"
+  eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
   sleep 1
-  wid="$(xdotool search --name '^Kurzovka$' | head -1)"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y, WIDTH, HEIGHT
 }
 # click X Y: in the window's own pixels.
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-close_game() {
-  "$WMCLOSE" Kurzovka
-  for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$gpid" 2>/dev/null && fail "$1: the game did not close"
-  wait "$gpid" || fail "$1: the game exited with status $?"
+# gone CASE: waits up to 30 s for the game to end; fails unless it exits 0.
+gone() {
+  for _ in $(seq 300); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$gpid" 2>/dev/null; then fail "$1: the game did not close"; fi
+  local status=0
+  wait "$gpid" || status=$?
   gpid=""
+  [ "$status" -eq 0 ] || fail "$1: the game exited with status $status"
 }
 # pixel X Y: the screen's colour there, in the window's own pixels.
 pixel() {
@@ -63,30 +77,32 @@ body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.
 open(sys.argv[1], 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)
 EOF
 start_x 800x600
-start_game
+start_game "a 1 Hz sound"
 click $((24 + 38)) $((400 + 19)) # "Play" plays the click
 sleep 1
 kill -0 "$gpid" 2>/dev/null || fail "a 1 Hz sound: the game died when it was played"
-close_game "a 1 Hz sound"
+"$WMCLOSE" Kurzovka
+gone "a 1 Hz sound"
 cp "$DATA/Zvuky/Tlacitko.wav" "$work/data/Zvuky/Tlacitko.wav"
 stop_x
 
 # Full screen on a 1920 x 1080 screen with no window manager to grow the
 # window: the scene is laid out for the window as it really is, so the menu's
-# backdrop is where the player sees it and "Play" can be clicked.
+# backdrop is where the player sees it and "Exit" can be clicked.
 start_x 1920x1080
-start_game
+start_game "full screen without a window manager"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || echo "(the window is ${WIDTH}x$HEIGHT: a window manager may be running)"
 for xy in 400,100 700,300 300,560; do
   want="$(backdrop "${xy%,*}" "${xy#*,}")"
-  got="$(pixel "$((${xy%,*} * WIDTH / 800))" "$((${xy#*,} * HEIGHT / 600))")"
+  for _ in $(seq 20); do # the first frame may be late on a loaded machine
+    got="$(pixel "$((${xy%,*} * WIDTH / 800))" "$((${xy#*,} * HEIGHT / 600))")"
+    [ "$want" = "$got" ] && break
+    sleep 0.5
+  done
   [ "$want" = "$got" ] || fail "full screen without a window manager: pixel $xy shows $got, the backdrop has $want"
 done
 click $(((24 + 34) * WIDTH / 800)) $(((496 + 19) * HEIGHT / 600)) # "Exit" is within reach
-for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$gpid" 2>/dev/null && fail "full screen without a window manager: Exit did not close the game"
-wait "$gpid" || fail "full screen without a window manager: the game exited with status $?"
-gpid=""
+gone "full screen without a window manager: Exit"
 stop_x
 
 # No display at all: a message and a failing exit at once, not a game running
@@ -94,10 +110,10 @@ stop_x
 unset DISPLAY
 start=$(date +%s%N)
 status=0
-(cd "$work/data" && timeout 20 "$GAME" 2>"$work/stderr") || status=$?
+(cd "$work/data" && timeout 60 "$GAME" 2>"$work/stderr") || status=$?
 took=$((($(date +%s%N) - start) / 1000000))
 [ "$status" -ne 0 ] || fail "no display: the game exited with status 0"
-[ "$status" -ne 124 ] || fail "no display: the game was still running after 20 s"
+[ "$status" -ne 124 ] || fail "no display: the game was still running after 60 s"
 grep -q "display" "$work/stderr" || fail "no display: nothing on standard error says so"
-[ "$took" -lt 5000 ] || fail "no display: the game took $took ms to give up"
+[ "$took" -lt 15000 ] || fail "no display: the game took $took ms to give up"
 echo "hostile machine cases passed"

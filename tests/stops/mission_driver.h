@@ -20,6 +20,7 @@ struct ServedStop {
   int markerLeft = 0, markerTop = 0;  // Shape1 after the closing
   std::string onBoardAfter;           // labPasazeru after the closing
   bool evaluationShown = false;       // Vyhodnoceni after the closing
+  std::int64_t closedBy = 0;          // virtual time when the closing was seen done
 };
 
 struct MissionRun {
@@ -120,6 +121,7 @@ class MissionDriver {
         pending_.markerTop = c.Shape1->top();
         pending_.onBoardAfter = c.labPasazeru->caption();
         pending_.evaluationShown = c.Vyhodnoceni->visible();
+        pending_.closedBy = s_.now();
         run.stops.push_back(pending_);
         servedHere_ = true;
         doors_ = Doors::Driving;

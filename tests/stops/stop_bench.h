@@ -21,7 +21,7 @@ struct StopBench {
     for (Timer* t : {g.t.tKontrola1, g.t.tKrajina, g.t.tZpomalovani, g.t.tVystraha}) t->disable();
     g.c.Zastavka1->setLeft(300);
     s.sound().drain();
-    s.errors().drain();  // start-up's own misses (the stand-in mission pictures)
+    s.errors().drain();  // start-up's misses on a tree with files taken away
   }
 
   static SessionOptions options(std::uint32_t seed, std::string dataRoot) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/display.h"
+#include "platform/sdl/sdl_layers.h"
 #include "platform/sdl/sdl_pad.h"
 #include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
@@ -171,6 +172,25 @@ class Presenter {
   std::vector<int> xmap_;
 };
 
+// F5 to F10 turn the engine, the announcements and the effects down and up.
+struct VolumeKey {
+  SDL_Keycode key;
+  VolumeLayer layer;
+  int step;
+};
+// clang-format off
+constexpr VolumeKey kVolumeKeys[] = {
+    {SDLK_F5,  VolumeLayer::Engine,        -10}, {SDLK_F6,  VolumeLayer::Engine,        +10},
+    {SDLK_F7,  VolumeLayer::Announcements, -10}, {SDLK_F8,  VolumeLayer::Announcements, +10},
+    {SDLK_F9,  VolumeLayer::Effects,       -10}, {SDLK_F10, VolumeLayer::Effects,       +10},
+};
+// clang-format on
+const VolumeKey* volumeKey(SDL_Keycode key) {
+  for (const VolumeKey& v : kVolumeKeys)
+    if (v.key == key) return &v;
+  return nullptr;
+}
+
 }  // namespace
 
 namespace {
@@ -269,12 +289,13 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   AssetStore assets;
   registerBuiltins(assets);
   SdlSound sound(assets);
+  SdlLayers layers(sound);
   SdlMessageBox box;
   box.window = window;
   ErrorReporter errors(&box);
   FontSystem fonts;
   Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(),
-                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath()});
+                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath(), &layers});
   Compositor compositor(fonts);
   Frame frame;
   Presenter presenter(window);
@@ -311,6 +332,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
             game.keepSettings();
           } else if (e.key.keysym.sym == SDLK_ESCAPE) {
             if (!e.key.repeat) game.dispatch(FormKeyEscape);
+          } else if (const VolumeKey* v = volumeKey(e.key.keysym.sym)) {
+            setVolume(game, v->layer, volume(game, v->layer) + v->step);
           } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
             // Every press and every auto-repeat is one press of the letter.
             game.key(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));

@@ -10,7 +10,7 @@ namespace kz {
 SdlSound::SdlSound(AssetStore& assets) : assets_(assets) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
-  Mix_AllocateChannels(1);
+  Mix_AllocateChannels(3);
   open_ = true;
 }
 
@@ -29,8 +29,9 @@ Mix_Chunk* SdlSound::chunk(const std::string& path) {
   Mix_Chunk* c = nullptr;
   if (auto data = assets_.readFile(key)) {
     try {
-      codec::parseWav(*data);  // only well-formed files reach the mixer
-      SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+      // Only checked sounds reach the mixer, rebuilt in the plainest form.
+      const std::vector<std::uint8_t> wav = codec::encodeWav(codec::parseWav(*data));
+      SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
       c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     } catch (const DecodeError&) {
       c = nullptr;
@@ -50,8 +51,8 @@ void SdlSound::setPaused(bool paused) {
 
 void SdlSound::play(const std::string& path) {
   if (!open_) return;
-  Mix_HaltChannel(0);
-  if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(0, c, 0);
+  Mix_HaltChannel(kEffectChannel);
+  if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(kEffectChannel, c, 0);
 }
 
 void SdlMessageBox::show(const std::string& title, const std::string& text) {

@@ -3,6 +3,7 @@
 // jump only crosses libjpeg's C frames: each function that calls setjmp holds
 // nothing with a destructor, and all state lives in a Session owned by the
 // caller, which turns a failed step into DecodeError.
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,13 @@ namespace {
 [[noreturn]] void invalid() { throw DecodeError("JPEG image is not valid"); }
 
 // A progressive file can hold any number of scans, each a pass over the whole
-// picture; this many is far beyond what any encoder writes.
-constexpr int kMaxScans = 500;
+// picture. Encoders write about ten; a small picture may have up to 100, a
+// large one as many as make 32 passes over the largest picture allowed.
+constexpr int kMaxScans = 100;
+constexpr std::int64_t kScanPixels = 32 * kMaxPixels;
+// What libjpeg may allocate for one picture (a progressive one keeps all its
+// coefficients: 8 bytes a pixel for four full-size components).
+constexpr long kMaxMemory = 64L << 20;
 
 struct ErrorManager {
   jpeg_error_mgr pub;  // first, so libjpeg's pointer to it is a pointer to us
@@ -38,14 +44,18 @@ void jumpOut(j_common_ptr c) { std::longjmp(reinterpret_cast<ErrorManager*>(c->e
 
 void stayQuiet(j_common_ptr) {}  // warnings are neither printed nor fatal
 
+// Called as each scan is read, before its pass is paid for.
 void limitScans(j_common_ptr c) {
-  if (reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > kMaxScans) jumpOut(c);
+  const auto* d = reinterpret_cast<j_decompress_ptr>(c);
+  const std::int64_t pixels = std::max<std::int64_t>(1, std::int64_t{d->image_width} * d->image_height);
+  if (d->input_scan_number > std::min<std::int64_t>(kMaxScans, kScanPixels / pixels)) jumpOut(c);
 }
 
 // Reads the headers and chooses the output colour space. False on any error.
 bool readHeader(Session* s, const std::uint8_t* data, std::size_t size) {
   if (setjmp(s->err.jump)) return false;
   jpeg_create_decompress(&s->cinfo);
+  s->cinfo.mem->max_memory_to_use = kMaxMemory;  // past it libjpeg fails: it has no backing store
   s->cinfo.progress = &s->progress;
   jpeg_mem_src(&s->cinfo, data, static_cast<unsigned long>(size));
   if (jpeg_read_header(&s->cinfo, TRUE) != JPEG_HEADER_OK) return false;

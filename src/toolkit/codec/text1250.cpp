@@ -83,17 +83,18 @@ char toByte(char32_t c) {
 
 }  // namespace
 
-std::vector<std::string> decodeText1250(std::span<const std::uint8_t> bytes) {
+std::vector<std::string> decodeText1250(std::span<const std::uint8_t> bytes, std::size_t maxLines) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    if (lines.size() == maxLines) return lines;
     std::string& line = lines.emplace_back();
     append1250(line, bytes.subspan(start, i - start));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) append1250(lines.emplace_back(), bytes.subspan(start));
+  if (start < bytes.size() && lines.size() < maxLines) append1250(lines.emplace_back(), bytes.subspan(start));
   return lines;
 }
 

@@ -1,10 +1,12 @@
 // RIFF/WAVE parsing: finds and checks the format and data chunks, skipping
 // every other chunk. Nothing is copied; the result points into the input.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "toolkit/codec.h"
 
@@ -85,6 +87,34 @@ WavInfo parseWav(std::span<const std::uint8_t> file) {
   if (data->size() > kMaxDataBytes || info.frames > kMaxSeconds * static_cast<std::size_t>(format->rate)) invalid();
   info.data = data->first(info.frames * format->blockAlign);
   return info;
+}
+
+std::vector<std::uint8_t> encodeWav(const WavInfo& w) {
+  const std::uint32_t align = static_cast<std::uint32_t>(w.channels * w.bitsPerSample / 8);
+  const std::uint32_t size = static_cast<std::uint32_t>(w.data.size()), pad = size & 1;
+  std::vector<std::uint8_t> out(44 + size + pad, 0);
+  std::size_t at = 0;
+  auto put = [&](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(t[i]);
+  };
+  tag("RIFF");
+  put(36 + size + pad, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(w.bitsPerSample == 32 ? kFloat : kPcm, 2);
+  put(static_cast<std::uint32_t>(w.channels), 2);
+  put(static_cast<std::uint32_t>(w.sampleRate), 4);
+  put(static_cast<std::uint32_t>(w.sampleRate) * align, 4);
+  put(align, 2);
+  put(static_cast<std::uint32_t>(w.bitsPerSample), 2);
+  tag("data");
+  put(size, 4);
+  std::copy(w.data.begin(), w.data.end(), out.begin() + 44);
+  return out;
 }
 
 }  // namespace kz::codec

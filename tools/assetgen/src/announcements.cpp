@@ -118,10 +118,30 @@ Buffer chime() {
   return b;
 }
 
+// A gentle compressor: the quieter syllables come up towards the loud ones,
+// so that the whole sentence carries over the engine; the few peaks left
+// above the rest are rounded off softly.
+void evenOut(Buffer& b) {
+  const double attack = 1 - std::exp(-1.0 / (0.02 * kRate)), release = 1 - std::exp(-1.0 / (0.2 * kRate));
+  double level = 0;
+  for (float& s : b) {
+    const double a = std::fabs(s);
+    level += (a > level ? attack : release) * (a - level);
+    s = static_cast<float>(s * std::min(3.0, std::sqrt(0.2 / std::max(level, 1e-3))));
+  }
+  std::vector<float> sorted(b.size());
+  std::transform(b.begin(), b.end(), sorted.begin(), [](float s) { return std::fabs(s); });
+  std::nth_element(sorted.begin(), sorted.end() - 1 - static_cast<long>(sorted.size() / 200), sorted.end());
+  const double loud = sorted[sorted.size() - 1 - sorted.size() / 200];
+  for (float& s : b) s = static_cast<float>(0.79 * std::tanh(s * 0.55 / loud / 0.79));
+}
+
 Buffer announcement(const std::string& sentence) {
   Buffer voice = speak(sentence);
   Biquad rumble = Biquad::highPass(90);
   for (float& s : voice) s = static_cast<float>(rumble(s));
+  finish(voice, 0.8);
+  evenOut(voice);
   finish(voice, 0.8);
   Buffer b = chime();
   const std::size_t at = b.size();

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""serve-web.py [DIR] [--port N]: serves the browser build (default
+build-web/site) on localhost, gzip-compressed for browsers that take it, as a
+static host would, and prints the address to open. Port 0 takes a free one."""
+import argparse
+import functools
+import gzip
+import http.server
+import os
+import sys
+
+TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html; charset=utf-8",
+         ".data": "application/octet-stream"}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    packed = {}  # path -> (mtime, gzip bytes)
+
+    def guess_type(self, path):
+        return TYPES.get(os.path.splitext(path)[1], super().guess_type(path))
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().send_head()
+        mtime = os.path.getmtime(path)
+        cached = self.packed.get(path)
+        if not cached or cached[0] != mtime:
+            with open(path, "rb") as f:
+                cached = (mtime, gzip.compress(f.read(), 6))
+            self.packed[path] = cached
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(cached[1])))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return _Bytes(cached[1])
+
+    def log_message(self, *args):
+        pass
+
+
+class _Bytes:
+    def __init__(self, data):
+        self.data = data
+
+    def read(self, *_):
+        data, self.data = self.data, b""
+        return data
+
+    def close(self):
+        pass
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build-web", "site")
+    p = argparse.ArgumentParser(description=__doc__)
+    p.add_argument("dir", nargs="?", default=root)
+    p.add_argument("--port", type=int, default=8020)
+    a = p.parse_args()
+    if not os.path.isfile(os.path.join(a.dir, "kurzovka.wasm")):
+        sys.exit(f"serve-web.py: no browser build in {a.dir} (scripts/web.sh makes one)")
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port),
+                                             functools.partial(Handler, directory=a.dir))
+    print(f"Kurzovka: http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

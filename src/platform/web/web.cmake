@@ -1,0 +1,141 @@
+# The game for the browser: the same toolkit and game logic compiled to
+# WebAssembly by Emscripten, a canvas, Web Audio and the browser's storage for
+# the platform. Configured through emcmake (scripts/web.sh does it all):
+#   KZ_HOST_BUILD   a native build folder with the art generator and the
+#                   embedder built: they make the data tree and the built-in
+#                   pictures here, as in the native build
+#   KZ_WEB_SOURCES  Debian's sources of FreeType, libjpeg-turbo and zlib, unpacked
+#                   into freetype/, libjpeg-turbo/ and zlib/ (scripts/web-sources.sh)
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "KZ_WEB builds with Emscripten: configure with emcmake cmake ...")
+endif()
+set(KZ_HOST_BUILD "" CACHE PATH "A native build folder with kz-assetgen and kz-embed built")
+set(KZ_WEB_SOURCES "" CACHE PATH "The unpacked sources of freetype, libjpeg-turbo and zlib")
+set(KZ_ASSETGEN ${KZ_HOST_BUILD}/tools/assetgen/kz-assetgen)
+set(KZ_EMBED ${KZ_HOST_BUILD}/kz-embed)
+foreach(need ${KZ_ASSETGEN} ${KZ_EMBED} ${KZ_WEB_SOURCES}/freetype
+             ${KZ_WEB_SOURCES}/libjpeg-turbo ${KZ_WEB_SOURCES}/zlib)
+  if(NOT EXISTS ${need})
+    message(FATAL_ERROR "missing ${need}: set KZ_HOST_BUILD and KZ_WEB_SOURCES (see scripts/web.sh)")
+  endif()
+endforeach()
+
+# JavaScript exceptions: the game throws and catches its errors, and the JPEG
+# decoder's error handler longjmps, which wasm exceptions of this Emscripten
+# cannot be mixed with.
+set(KZ_WEB_CFLAGS -O2 -fexceptions)
+add_compile_options(${KZ_WEB_CFLAGS})
+add_link_options(-fexceptions)
+
+# The libraries, from Debian's sources, each by its own build.
+include(ExternalProject)
+set(KZ_EP ${CMAKE_BINARY_DIR}/third_party)
+string(JOIN " " KZ_EP_CFLAGS ${KZ_WEB_CFLAGS})
+set(KZ_EP_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
+               -DCMAKE_C_FLAGS_RELEASE=${KZ_EP_CFLAGS} -G ${CMAKE_GENERATOR})
+ExternalProject_Add(ep_freetype
+  SOURCE_DIR ${KZ_WEB_SOURCES}/freetype BINARY_DIR ${KZ_EP}/freetype
+  # Our zlib, as on the desktop (its own copy would clash with it).
+  CMAKE_ARGS ${KZ_EP_ARGS} -DFT_REQUIRE_ZLIB=TRUE -DZLIB_INCLUDE_DIR=${KZ_WEB_SOURCES}/zlib
+             -DZLIB_LIBRARY=${CMAKE_BINARY_DIR}/libkz_zlib.a -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
+             -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+  BUILD_COMMAND ${CMAKE_COMMAND} --build . --target freetype
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${KZ_EP}/freetype/libfreetype.a)
+ExternalProject_Add(ep_jpeg
+  SOURCE_DIR ${KZ_WEB_SOURCES}/libjpeg-turbo BINARY_DIR ${KZ_EP}/jpeg
+  # Its probe of the size of size_t runs a test program, which does not work here.
+  CMAKE_ARGS ${KZ_EP_ARGS} -DENABLE_SHARED=FALSE -DWITH_SIMD=FALSE -DWITH_TURBOJPEG=FALSE -DHAVE_SIZE_T=TRUE -DSIZE_T=4
+  BUILD_COMMAND ${CMAKE_COMMAND} --build . --target jpeg-static
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${KZ_EP}/jpeg/libjpeg.a)
+file(MAKE_DIRECTORY ${KZ_EP}/freetype/include ${KZ_EP}/jpeg)
+
+add_library(kz_freetype STATIC IMPORTED)
+set_target_properties(kz_freetype PROPERTIES IMPORTED_LOCATION ${KZ_EP}/freetype/libfreetype.a)
+target_include_directories(kz_freetype INTERFACE ${KZ_EP}/freetype/include ${KZ_WEB_SOURCES}/freetype/include)
+add_dependencies(kz_freetype ep_freetype)
+add_library(kz_jpeg STATIC IMPORTED)
+set_target_properties(kz_jpeg PROPERTIES IMPORTED_LOCATION ${KZ_EP}/jpeg/libjpeg.a)
+target_include_directories(kz_jpeg INTERFACE ${KZ_EP}/jpeg ${KZ_WEB_SOURCES}/libjpeg-turbo)
+add_dependencies(kz_jpeg ep_jpeg)
+set(KZ_ZLIB_DIR ${KZ_WEB_SOURCES}/zlib)
+add_library(kz_zlib STATIC
+  ${KZ_ZLIB_DIR}/adler32.c ${KZ_ZLIB_DIR}/compress.c ${KZ_ZLIB_DIR}/crc32.c ${KZ_ZLIB_DIR}/deflate.c
+  ${KZ_ZLIB_DIR}/inffast.c ${KZ_ZLIB_DIR}/inflate.c ${KZ_ZLIB_DIR}/inftrees.c ${KZ_ZLIB_DIR}/trees.c
+  ${KZ_ZLIB_DIR}/zutil.c)
+target_include_directories(kz_zlib SYSTEM PUBLIC ${KZ_ZLIB_DIR})
+
+# Our code, as in the native build; font files come from the packed folder
+# instead of fontconfig.
+add_library(kz_flags INTERFACE)
+target_compile_options(kz_flags INTERFACE -Wall -Wextra -Werror)
+file(GLOB KZ_TOOLKIT_SRC CONFIGURE_DEPENDS src/toolkit/*.cpp src/toolkit/codec/*.cpp)
+list(REMOVE_ITEM KZ_TOOLKIT_SRC ${CMAKE_SOURCE_DIR}/src/toolkit/font_fontconfig.cpp)
+add_library(kz_toolkit STATIC ${KZ_TOOLKIT_SRC} src/platform/web/web_fonts.cpp)
+target_include_directories(kz_toolkit PUBLIC src)
+target_link_libraries(kz_toolkit PUBLIC kz_flags kz_freetype kz_jpeg kz_zlib)
+file(GLOB KZ_GAME_SRC CONFIGURE_DEPENDS src/shell/*.cpp src/world/*.cpp src/driving/*.cpp src/stops/*.cpp)
+add_library(kz_game STATIC ${KZ_GAME_SRC})
+target_link_libraries(kz_game PUBLIC kz_toolkit)
+
+# The data tree and the built-in pictures, by the host's art generator.
+set(KZ_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+set(KZ_BUILTIN_DIR ${CMAKE_BINARY_DIR}/builtin)
+include(cmake/builtin_names.cmake)
+list(TRANSFORM KZ_BUILTIN_NAMES PREPEND ${KZ_BUILTIN_DIR}/ OUTPUT_VARIABLE KZ_BUILTIN_FILES)
+set(KZ_DATA_STAMP ${CMAKE_BINARY_DIR}/data.stamp)
+add_custom_command(
+  OUTPUT ${KZ_DATA_STAMP} ${KZ_BUILTIN_FILES}
+  COMMAND ${KZ_ASSETGEN} ${KZ_DATA_DIR} ${KZ_BUILTIN_DIR} ${CMAKE_BINARY_DIR}/contact-sheet.png
+  COMMAND ${CMAKE_COMMAND} -E touch ${KZ_DATA_STAMP}
+  DEPENDS ${KZ_ASSETGEN}
+  COMMENT "Generating the game's pictures, sounds and texts")
+add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP})
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/builtin_data.cpp
+  COMMAND ${KZ_EMBED} ${CMAKE_BINARY_DIR}/builtin_data.cpp ${KZ_BUILTIN_FILES}
+  DEPENDS ${KZ_EMBED} ${KZ_BUILTIN_FILES}
+  COMMENT "Embedding the built-in pictures")
+add_library(kz_builtin STATIC ${CMAKE_BINARY_DIR}/builtin_data.cpp)
+target_link_libraries(kz_builtin PUBLIC kz_toolkit)
+# The headless session and the runner's language: the page's test mode.
+add_library(kz_headless STATIC src/app/session.cpp src/app/runner.cpp)
+target_link_libraries(kz_headless PUBLIC kz_game kz_builtin)
+
+# The font files the desktop game uses here, found by the host's fontconfig,
+# packed under the names the browser side looks for.
+set(KZ_WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
+file(MAKE_DIRECTORY ${KZ_WEB_FONTS})
+foreach(spec "Liberation Sans:weight=80|LiberationSans-Regular" "Liberation Sans:weight=200|LiberationSans-Bold"
+             "Lato:weight=210|Lato-Black" "DejaVu Sans:weight=80|DejaVuSans" "DejaVu Sans:weight=200|DejaVuSans-Bold"
+             "DSEG7 Classic:weight=80|DSEG7Classic-Regular" "DSEG7 Classic:weight=200|DSEG7Classic-Bold")
+  string(REPLACE "|" ";" parts "${spec}")
+  list(GET parts 0 pattern)
+  list(GET parts 1 name)
+  execute_process(COMMAND fc-match -f "%{file}" "${pattern}:slant=0:width=100" OUTPUT_VARIABLE file
+                  COMMAND_ERROR_IS_FATAL ANY)
+  configure_file(${file} ${KZ_WEB_FONTS}/${name}.ttf COPYONLY)
+endforeach()
+
+# The page: kurzovka.js, kurzovka.wasm and kurzovka.data (the data tree and
+# the fonts, loaded before the game starts) beside index.html.
+set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
+set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+file(GLOB KZ_WEB_SRC CONFIGURE_DEPENDS src/platform/web/*.cpp)
+list(REMOVE_ITEM KZ_WEB_SRC ${KZ_WEB_DIR}/web_fonts.cpp)
+add_executable(kurzovka ${KZ_WEB_SRC})
+target_link_libraries(kurzovka PRIVATE kz_headless)
+set_target_properties(kurzovka PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KZ_SITE} SUFFIX ".js"
+                                          LINK_DEPENDS "${KZ_WEB_DIR}/storage.js;${KZ_DATA_STAMP}")
+add_dependencies(kurzovka kz_data)
+target_link_options(kurzovka PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS "--pre-js=${KZ_WEB_DIR}/storage.js"
+  "--preload-file=${KZ_DATA_DIR}@/game" "--preload-file=${KZ_WEB_FONTS}@/fonts")
+foreach(page index.html page.js)
+  add_custom_command(OUTPUT ${KZ_SITE}/${page} COMMAND ${CMAKE_COMMAND} -E copy ${KZ_WEB_DIR}/${page} ${KZ_SITE}/
+                     DEPENDS ${KZ_WEB_DIR}/${page})
+  list(APPEND KZ_PAGES ${KZ_SITE}/${page})
+endforeach()
+add_custom_target(kz_page ALL DEPENDS ${KZ_PAGES})

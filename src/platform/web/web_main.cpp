@@ -1,0 +1,185 @@
+// kurzovka in the browser: the page (page.js) calls these once the data and
+// the player's stored files are in place, then on every animation frame and
+// input event. The frame is shown on the page's canvas, the rectangles that
+// changed only.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "app/session.h"
+#include "platform/web/web_sound.h"
+#include "shell/builtins.h"
+#include "shell/game.h"
+#include "shell/handlers.h"
+#include "shell/player_files.h"
+#include "toolkit/clock.h"
+#include "toolkit/compose.h"
+#include "toolkit/font.h"
+
+EM_JS(void, kz_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), { Module.kzBlit(rgba, x, y, w, h); });
+
+namespace kz {
+namespace {
+
+// The browser's storage is the player's home: the page mounts it at /persist.
+PlayerFiles webPlayerFiles() {
+  return locatePlayerFiles("", true, [](const char* name) -> const char* {
+    if (std::string_view(name) == "XDG_DATA_HOME") return "/persist/data";
+    if (std::string_view(name) == "XDG_CONFIG_HOME") return "/persist/config";
+    return nullptr;
+  });
+}
+
+// The canvas's pixels: RGBA bytes, converted from the frame where it changed.
+class CanvasPresenter {
+ public:
+  void show(const Frame& f, const std::vector<Rect>& damage) {
+    for (const Rect& d : damage) {
+      for (int y = d.y0; y < d.y1; ++y) {
+        const std::uint32_t* src = f.pixels.data() + static_cast<std::size_t>(y) * f.stride;
+        std::uint8_t* dst = &rgba_[(static_cast<std::size_t>(y) * 800 + d.x0) * 4];
+        for (int x = d.x0; x < d.x1; ++x, dst += 4) {
+          const std::uint32_t p = src[x];
+          dst[0] = static_cast<std::uint8_t>(p >> 16);
+          dst[1] = static_cast<std::uint8_t>(p >> 8);
+          dst[2] = static_cast<std::uint8_t>(p);
+          dst[3] = 255;
+        }
+      }
+      kz_blit(rgba_.data(), d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0);
+    }
+  }
+
+ private:
+  std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(800 * 600 * 4);
+};
+
+struct WebGame {
+  PlayerFiles files = webPlayerFiles();
+  std::string savePath = files.path("Data//Data.dll");
+  AssetStore assets;
+  WebSound sound{assets};
+  WebMessageBox box;
+  ErrorReporter errors{&box};
+  FontSystem fonts;
+  std::unique_ptr<Game> game;
+  Compositor compositor{fonts};
+  Frame frame;
+  CanvasPresenter presenter;
+  double origin = 0;
+  bool exposed = true;
+};
+
+std::unique_ptr<WebGame> gWeb;
+CanvasPresenter gTestPresenter;
+std::string gReply;
+
+}  // namespace
+}  // namespace kz
+
+using namespace kz;
+
+extern "C" {
+
+// Starts the game; `now` is the page's clock (ms), from which the timers count.
+EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
+  gWeb = std::make_unique<WebGame>();
+  WebGame& w = *gWeb;
+  w.files.prepare(w.savePath);
+  w.files.prepare(w.files.settingsPath());
+  registerBuiltins(w.assets);
+  w.game =
+      std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
+                                      loadSettings(w.files.settingsPath()), w.files.settingsPath()});
+  w.origin = now;
+  w.game->dispatch(FormCreate);
+}
+
+// One animation frame: every timer tick due by now runs, by the same rules as
+// on the desktop (ticks merged only after a long stall, such as a hidden
+// page), then what changed is shown. Returns 0 once the game has closed.
+EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
+  if (!gWeb) return 0;
+  WebGame& w = *gWeb;
+  Game& g = *w.game;
+  const auto t = static_cast<std::int64_t>(now - w.origin);
+  if (!g.closed()) g.advance(t, TimerPacing::merge(g.scene.scheduler(), t));
+  if (g.closed()) return 0;
+  if (g.scene.dirty() || w.exposed) {
+    if (w.exposed) w.compositor.invalidate();
+    w.compositor.compose(g.scene, w.frame);
+    w.presenter.show(w.frame, w.compositor.damage());
+    g.scene.clearDirty();
+    w.exposed = false;
+  }
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
+  if (gWeb) gWeb->game->key(static_cast<char>(letter));
+}
+EMSCRIPTEN_KEEPALIVE void kz_click(int x, int y) {
+  if (gWeb) gWeb->game->click(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void kz_move(int x, int y) {
+  if (gWeb) gWeb->game->mouseMove(x, y);
+}
+// A state of the running game for the page's test: "NAME.shown",
+// "NAME.enabled", "NAME.caption" or "NAME.box" (left top width height in the
+// frame) of a control, or a game variable.
+EMSCRIPTEN_KEEPALIVE const char* kz_query(const char* what) {
+  gReply.clear();
+  if (!gWeb) return gReply.c_str();
+  Game& g = *gWeb->game;
+  const std::string q(what);
+  const std::size_t dot = q.find('.');
+  if (dot == std::string::npos) {
+    if (std::int32_t* v = findVar(g.v, q)) gReply = std::to_string(*v);
+  } else if (const Control* c = g.scene.find(q.substr(0, dot))) {
+    const std::string prop = q.substr(dot + 1);
+    if (prop == "shown") gReply = c->shown() ? "1" : "0";
+    if (prop == "enabled") gReply = c->enabled() ? "1" : "0";
+    if (prop == "caption") gReply = c->caption();
+    if (prop == "box")
+      gReply = std::to_string(c->absLeft()) + " " + std::to_string(c->absTop()) + " " + std::to_string(c->width()) +
+               " " + std::to_string(c->height());
+  }
+  return gReply.c_str();
+}
+
+// The test mode: the runner's script on a virtual clock, in a session of its
+// own with the player's stored files, then its frame on the canvas. Returns
+// what the script printed, and "error: ..." lines for what it got wrong.
+EMSCRIPTEN_KEEPALIVE const char* kz_run_script(const char* script, unsigned seed) {
+  const PlayerFiles files = webPlayerFiles();
+  SessionOptions opt;
+  opt.savePath = files.path("Data//Data.dll");
+  opt.shippedSavePath = "Data//Data.dll";
+  opt.settingsPath = files.settingsPath();
+  files.prepare(opt.savePath);
+  files.prepare(opt.settingsPath);
+  opt.seed = seed;
+  Session session(opt);
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  runScript(session, in, out, err);
+  if (!session.game().closed()) {
+    gTestPresenter.show(session.wholeFrame(), {{0, 0, 800, 600}});
+  }
+  gReply = out.str();
+  std::istringstream errs(err.str());
+  for (std::string line; std::getline(errs, line);) gReply += "error: " + line + "\n";
+  return gReply.c_str();
+}
+
+int main() {
+  // The data tree is the current directory, as on the desktop.
+  return chdir("/game");
+}
+}

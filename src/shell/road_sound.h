@@ -1,0 +1,39 @@
+// The sound of the road, beside the game's effect channel: the engine that
+// follows the speed, the air brake and the door air, and the next-stop
+// announcements. It watches the game after every handler and tells the sound
+// layers what changed, so no handler of the game knows about it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kz {
+
+class Game;
+
+// What the road sound saw after the last handler.
+struct RoadSound {
+  bool driving = false;  // a shift is being driven: the engine runs
+  bool moving = false;
+  bool coasting = false;  // the throttle went down last, not up
+  std::int32_t throttle = 0, doorState = 0, stopIndex = 1, stopPhase = 0;
+  std::string engine;  // what the engine layer was last told
+  double rate = 0, gain = 0;
+};
+
+// Runs after every handler.
+void followRoad(Game& g);
+
+enum class VolumeLayer { Engine, Announcements, Effects };
+// Sets a volume (clamped to 0-100), keeps it in the settings and hands the
+// volumes to the sound layers.
+void setVolume(Game& g, VolumeLayer layer, int percent);
+int volume(const Game& g, VolumeLayer layer);
+// Hands the volumes of the settings to the sound layers (at start-up).
+void applyVolumes(Game& g);
+
+// The announcement of the n-th stop of line 20 (1-20), and of the terminus.
+std::string announcementPath(int stop);
+inline constexpr const char* kTerminusAnnouncement = "Zvuky/Hlaseni/Konecna.wav";
+
+}  // namespace kz

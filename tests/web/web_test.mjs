@@ -1,0 +1,148 @@
+// The browser build in a real browser (Debian's chromium, headless, through
+// the DevTools protocol): the menu appears, Play and OK start shift 1, P
+// drives; a script on the page's virtual clock leaves the canvas as the
+// native runner's shot of the same script; the save survives a reload.
+//   node web_test.mjs SITE_DIR NATIVE_BUILD_DIR
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const [site, nativeBuild] = process.argv.slice(2);
+if (!site || !nativeBuild) throw new Error('usage: node web_test.mjs SITE_DIR NATIVE_BUILD_DIR');
+let passed = 0, failed = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  ok ? ++passed : ++failed;
+}
+
+function findChromium() {
+  if (process.env.KZ_CHROMIUM) return process.env.KZ_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':'))
+    for (const name of ['chromium', 'chromium-browser'])
+      if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error('no chromium on PATH (or set KZ_CHROMIUM)');
+}
+
+// The native runner's shot of a script, as RGB bytes (our PNG writer: one
+// IDAT, every row unfiltered).
+function nativeShot(script, seed) {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kz-web-native-'));
+  const shot = path.join(tmp, 'shot.png');
+  fs.writeFileSync(path.join(tmp, 'script'), `${script}\nshot ${shot}\n`);
+  const out = execFileSync(path.resolve(nativeBuild, 'kurzovka-sim'), ['--seed', String(seed), path.join(tmp, 'script')],
+                           { cwd: path.resolve(nativeBuild, 'data') }).toString();
+  const png = fs.readFileSync(shot);
+  fs.rmSync(tmp, { recursive: true });
+  let at = 8, idat = null;
+  while (at < png.length) {
+    const len = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    if (type === 'IDAT') idat = png.subarray(at + 8, at + 8 + len);
+    at += 12 + len;
+  }
+  const raw = zlib.inflateSync(idat), rgb = Buffer.alloc(800 * 600 * 3);
+  for (let y = 0; y < 600; ++y) raw.copy(rgb, y * 2400, y * 2401 + 1, (y + 1) * 2401);
+  return { out, rgb };
+}
+
+async function serve() {
+  const server = spawn('python3', [path.join(here, '../../scripts/serve-web.py'), site, '--port', '0'],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const line = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (d) => resolve(d.toString()));
+    server.once('exit', () => reject(new Error('the server did not start')));
+  });
+  return { server, url: line.match(/http:\S+/)[0] };
+}
+
+const { server, url } = await serve();
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kz-web-profile-'));
+const root = process.getuid?.() === 0;
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: findChromium(),
+  headless: true,
+  chromiumSandbox: !root,  // the sandbox will not start as root
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync'],
+  viewport: { width: 1000, height: 800 },
+});
+try {
+  const page = context.pages()[0] || await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  const open = async (query) => {
+    await page.goto(url + query);
+    await page.waitForFunction(() => window.kzReady, null, { timeout: 60000 });
+  };
+  const query = (what) => page.evaluate((w) => window.kzQuery(w), what);
+  // A real click on the page, at the centre of the control as the canvas shows it.
+  const clickControl = async (name) => {
+    const [l, t, w, h] = (await query(`${name}.box`)).split(' ').map(Number);
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return { x: b.left, y: b.top, w: b.width, h: b.height };
+    });
+    await page.mouse.click(r.x + (l + w / 2) * r.w / 800, r.y + (t + h / 2) * r.h / 600);
+  };
+
+  // The real game on the real clock.
+  await open('');
+  await page.waitForTimeout(300);
+  check(await query('MainMenu.shown') === '1', 'the main menu appears');
+  await clickControl('Label2');
+  await page.waitForFunction(() => window.kzQuery('Button1.enabled') === '1', null, { timeout: 5000 });
+  await clickControl('Button1');
+  await page.waitForFunction(() => window.kzQuery('btnPlyn.shown') === '1', null, { timeout: 5000 });
+  check(await query('missionNumber') === '1', 'Play and OK start shift 1');
+  for (let i = 0; i < 12; ++i) await page.keyboard.press('p');
+  await page.waitForTimeout(1000);
+  const speed = Number(await query('speedKmh'));
+  check(speed > 0, `P drives the bus (${speed} km/h)`);
+
+  // The same scripts natively and in the page's test mode, on a virtual clock:
+  // the campaign screen (a JPEG picture and the captions) and a drive.
+  const drive = fs.readFileSync(path.join(here, 'drive.kzs'), 'utf8');
+  const campaign = 'wait 500\nclick Label2\nwait 500\nget Button1.enabled\n';
+  await open('?test');
+  for (const [name, script] of [['campaign screen', campaign], ['drive', drive]]) {
+    const seed = 20;
+    const native = nativeShot(script, seed);
+    const out = await page.evaluate(([s, n]) => window.kzTest.run(s, n), [script, seed]);
+    check(out === native.out, `${name}: the script prints the same in the page (${out.trim().replace(/\n/g, ', ')})`);
+    const rgba = Buffer.from(await page.evaluate(() => {
+      const d = document.getElementById('screen').getContext('2d').getImageData(0, 0, 800, 600).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+      return btoa(s);
+    }), 'base64');
+    let differing = 0, worst = 0;
+    for (let i = 0, j = 0; i < 800 * 600; ++i, j += 4) {
+      let d = 0;
+      for (let c = 0; c < 3; ++c) d = Math.max(d, Math.abs(rgba[j + c] - native.rgb[i * 3 + c]));
+      worst = Math.max(worst, d);
+      if (d > 8) ++differing;
+    }
+    // Text comes from the same FreeType and pictures from the same libjpeg,
+    // built from the same sources: hardly a pixel may differ.
+    check(differing <= 800 * 600 / 1000,
+          `${name}: the canvas matches the native shot (${differing} pixels differ by more than 8, worst ${worst})`);
+  }
+
+  // The save: written by the game's closing handler, still there after a reload.
+  const saved = await page.evaluate(() => window.kzTest.run('set editSave.caption 3\nclose\n', 1));
+  check(saved === '', 'the test mode closes the game');
+  await page.waitForFunction(() => Module.kzStored > 0 && Module.kzStoreIdle(), null, { timeout: 10000 });
+  await open('');
+  check(await query('editSave.caption') === '3', 'the save survives a reload');
+  check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
+} finally {
+  await context.close();
+  server.kill();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
