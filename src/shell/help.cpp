@@ -38,9 +38,12 @@ void showBuiltin(Game& g, Control& c, const char* name) {
 }  // namespace
 
 void updateHelp(Game& g) {
-  // The lamps lie above the menus in the stacking order: they show only on a drive.
-  showBuiltin(g, *g.c.imgLampaDvere, doorsAct(g) ? "LampaDvere1" : "LampaDvere0");
-  g.c.imgLampaDvere->setVisible(driving(g));
+  // The strip carries the lamps unlit; a lit one is laid over its pocket, and
+  // only on a drive (the lamps lie above the menus in the stacking order).
+  // A stop that is set up (phase not 0): at the instant of mission set-up the
+  // stop picture still stands at its design place in the range, until the
+  // route's first tick a millisecond later parks it.
+  g.c.imgLampaDvere->setVisible(driving(g) && doorsAct(g) && g.v.stopPhase != 0);
   const bool ahead = driving(g) && junctionAhead(g);
   if (ahead) showBuiltin(g, *g.c.imgLampaSemafor, aspectPicture(g));
   g.c.imgLampaSemafor->setVisible(ahead);

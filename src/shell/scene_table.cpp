@@ -170,7 +170,7 @@ constexpr Def kWindow[] = {
     {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
     // Ours: the help lamps on the free ends of the lower strip, and the line
     // under the warning that says which rule ended the drive.
-    {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere0"},
+    {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere"},
     {PIC(imgLampaSemafor, 745, 556, 64, 41), .visible = false, .builtin = "LampaSemaforA"},
     {.name = "panPricina", .kind = Kind::Panel, .left = 32, .top = 257, .width = 753, .height = 26, .parent = "MainMenu", .font = font("MS Sans Serif", 13, true, kYellow), .color = kMaroon, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.

@@ -105,8 +105,7 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "GlyphMapa.bmp", 67, 25, true},
       {Root::Builtin, "GlyphZpet.bmp", 153, 33, true},
       // The help lamps on the ends of the lower strip.
-      {Root::Builtin, "LampaDvere0.bmp", 48, 41, false},
-      {Root::Builtin, "LampaDvere1.bmp", 48, 41, false},
+      {Root::Builtin, "LampaDvere.bmp", 48, 41, false},
       {Root::Builtin, "LampaSemaforA.bmp", 64, 41, false},
       {Root::Builtin, "LampaSemaforB.bmp", 64, 41, false},
       {Root::Builtin, "LampaSemaforC.bmp", 64, 41, false},

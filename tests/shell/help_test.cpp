@@ -63,10 +63,11 @@ TEST_F(HelpTest, TheDoorLampIsLitExactlyWhereDActsAndDElsewhereGetsTheCue) {
     start("9\r\n");
     EXPECT_FALSE(c().imgLampaDvere->visible());  // not over the menu
     startMission(1);
+    session->wait(1);  // the route sets the first stop up
     c().Zastavka1->setLeft(k.stopLeft);
     updateHelp(game());
-    EXPECT_TRUE(c().imgLampaDvere->visible());
-    EXPECT_EQ(c().imgLampaDvere->pictureSource(), k.acts ? "LampaDvere1" : "LampaDvere0");
+    EXPECT_EQ(c().imgLampaDvere->visible(), k.acts);
+    // Unlit, the strip's own pocket shows: no lit green there.
     EXPECT_EQ(litGreen(*c().imgLampaDvere) > 40, k.acts);
     session->sound().drain();
     game().key('d');
@@ -139,7 +140,9 @@ TEST_F(HelpTest, TheWarningSaysWhichRuleEndedTheDrive) {
 TEST_F(HelpTest, TheLampsCoverNoControlOfTheDesign) {
   start("9\r\n");
   startMission(1);
+  session->wait(1);
   c().Krizovatka->setLeft(600);
+  c().Zastavka1->setLeft(100);
   updateHelp(game());
   const auto& all = game().scene.controls();
   for (const Control* lamp : {c().imgLampaDvere, c().imgLampaSemafor}) {

@@ -107,6 +107,53 @@ void person(cairo_t* cr, double x, double y, Rgb c) {
 // Lower strip, 809 x 41 (window y 556): passengers on board at 80, the
 // occupancy gauge 120-233, getting off at 274, waiting at 354, the speed at
 // 432, KURS at 592 and MAPA at 672 (buttons 64 x 22 at y 8).
+// The help lamps on the lower strip's free ends, each in a display pocket of
+// its own: the strip carries them unlit, and the game lays the lit picture
+// over the pocket while the lamp is on.
+void doorPocket(cairo_t* cr, bool lit) {
+  const Rgb on = hex(0x40F040), off = hex(0x2E4A33);
+  display(cr, 12, 3, 33, 35, on);
+  const Rgb ink = lit ? on : off;
+  if (lit) glow(cr, 28.5, 20.5, 16, on, 0.35);
+  // Two door leaves in their frame, and the key that works them.
+  rect(cr, 16.5, 8.5, 15, 25);
+  stroke(cr, ink, 1.4);
+  line(cr, 24, 9, 24, 33);
+  stroke(cr, ink, 1.2);
+  rect(cr, 18.5, 11.5, 4, 9);
+  rect(cr, 25.5, 11.5, 4, 9);
+  setColor(cr, ink, 0.8);
+  cairo_fill(cr);
+  useFont(cr, Face::Black, 13);
+  setColor(cr, lit ? hex(0xC8FFC8) : off);
+  text(cr, 38.5, 25.5, "D", Align::Centre);
+}
+
+enum class LampAspect { None, Green, Amber, Red };
+
+// The lights of the junction ahead in a row, the lit one bright.
+void junctionPocket(cairo_t* cr, LampAspect lit) {
+  display(cr, 755, 3, 42, 35, hex(0xFFFFFF));
+  const struct {
+    LampAspect a;
+    Rgb on, off;
+    double x;
+  } lamps[] = {{LampAspect::Red, hex(0xFF3B2E), hex(0x4A1C1C), 764},
+               {LampAspect::Amber, hex(0xFFB72A), hex(0x4A3A16), 776},
+               {LampAspect::Green, hex(0x36E07A), hex(0x1A3F26), 788}};
+  for (const auto& l : lamps) {
+    const bool on = l.a == lit;
+    if (on) glow(cr, l.x, 20.5, 10, l.on, 0.5);
+    circle(cr, l.x, 20.5, 4.6);
+    paint(cr, on ? l.on : l.off, Look{0.8, on ? 0.5 : 0.15, 0.1}.withLine(hex(0x0A0B0D)));
+    if (on) {
+      circle(cr, l.x - 1.3, 19.2, 1.2);
+      setColor(cr, pal::kWhite);
+      cairo_fill(cr);
+    }
+  }
+}
+
 Picture lowerPanel() {
   Canvas cv(809, 41, false);
   cairo_t* cr = cv.cr();
@@ -143,9 +190,8 @@ Picture lowerPanel() {
     paint(cr, hex(0x16181C), Look::flat(1).withLine(hex(0x5C636D)));
   }
   caption(cr, 118, 40, "OBSAZENOST");
-  useFont(cr, Face::Black, 9);
-  setColor(cr, hex(0x6A7079));
-  text(cr, 797, 24, "KURZOVKA", Align::Right);
+  doorPocket(cr, false);
+  junctionPocket(cr, LampAspect::None);
   for (double x : {5.0, 745.0}) {
     screw(cr, x, 10);
     screw(cr, x, 31);
@@ -153,8 +199,7 @@ Picture lowerPanel() {
   return cv.finish();
 }
 
-// The help lamps lie on the lower strip's free ends: each picture repeats the
-// strip under it (metal and screws) and adds a display pocket of its own.
+// A lit lamp: the end of the strip under it with its pocket lit.
 Picture stripEnd(int x0, int w, const std::function<void(cairo_t*)>& pocket) {
   Canvas cv(w, 41, false);
   cairo_t* cr = cv.cr();
@@ -166,56 +211,6 @@ Picture stripEnd(int x0, int w, const std::function<void(cairo_t*)>& pocket) {
   }
   pocket(cr);
   return cv.finish();
-}
-
-// The door-zone lamp: a door with its "D", dim, or lit green while the stop
-// is where the doors can be worked.
-Picture doorLamp(bool lit) {
-  return stripEnd(0, 48, [lit](cairo_t* cr) {
-    const Rgb on = hex(0x40F040), off = hex(0x2E4A33);
-    display(cr, 12, 3, 33, 35, on);
-    const Rgb ink = lit ? on : off;
-    if (lit) glow(cr, 28.5, 20.5, 16, on, 0.35);
-    // Two door leaves in their frame.
-    rect(cr, 16.5, 8.5, 15, 25);
-    stroke(cr, ink, 1.4);
-    line(cr, 24, 9, 24, 33);
-    stroke(cr, ink, 1.2);
-    rect(cr, 18.5, 11.5, 4, 9);
-    rect(cr, 25.5, 11.5, 4, 9);
-    setColor(cr, ink, 0.8);
-    cairo_fill(cr);
-    useFont(cr, Face::Black, 13);
-    setColor(cr, lit ? hex(0xC8FFC8) : off);
-    text(cr, 38.5, 25.5, "D", Align::Centre);
-  });
-}
-
-enum class LampAspect { Green, Amber, Red };
-
-// The junction ahead: its lights in a row, the lit one bright.
-Picture junctionLamp(LampAspect lit) {
-  return stripEnd(745, 64, [lit](cairo_t* cr) {
-    display(cr, 755, 3, 42, 35, hex(0xFFFFFF));
-    const struct {
-      LampAspect a;
-      Rgb on, off;
-      double x;
-    } lamps[] = {{LampAspect::Red, hex(0xFF3B2E), hex(0x4A1C1C), 764},
-                 {LampAspect::Amber, hex(0xFFB72A), hex(0x4A3A16), 776},
-                 {LampAspect::Green, hex(0x36E07A), hex(0x1A3F26), 788}};
-    for (const auto& l : lamps) {
-      const bool on = l.a == lit;
-      if (on) glow(cr, l.x, 20.5, 10, l.on, 0.5);
-      circle(cr, l.x, 20.5, 4.6);
-      paint(cr, on ? l.on : l.off, Look{0.8, on ? 0.5 : 0.15, 0.1}.withLine(hex(0x0A0B0D)));
-      if (on) {
-        circle(cr, l.x - 1.3, 19.2, 1.2);
-        setColor(cr, pal::kWhite);
-        cairo_fill(cr);
-      }
-    }
-  });
 }
 
 // A word on a rounded plate for a bitmap button. The corners are magenta,
@@ -255,11 +250,12 @@ Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
 void addDashboard(Catalogue& c) {
   c.bmp(Tree::Data, "Textures/PanelHorni.bmp", upperPanel);
   c.bmp(Tree::Data, "Textures/PanelDolni.bmp", lowerPanel);
-  c.bmp(Tree::Builtin, "LampaDvere0.bmp", [] { return doorLamp(false); });
-  c.bmp(Tree::Builtin, "LampaDvere1.bmp", [] { return doorLamp(true); });
-  c.bmp(Tree::Builtin, "LampaSemaforA.bmp", [] { return junctionLamp(LampAspect::Green); });
-  c.bmp(Tree::Builtin, "LampaSemaforB.bmp", [] { return junctionLamp(LampAspect::Amber); });
-  c.bmp(Tree::Builtin, "LampaSemaforC.bmp", [] { return junctionLamp(LampAspect::Red); });
+  c.bmp(Tree::Builtin, "LampaDvere.bmp", [] { return stripEnd(0, 48, [](cairo_t* cr) { doorPocket(cr, true); }); });
+  const std::pair<const char*, LampAspect> aspects[] = {
+      {"A", LampAspect::Green}, {"B", LampAspect::Amber}, {"C", LampAspect::Red}};
+  for (auto [letter, aspect] : aspects)
+    c.bmp(Tree::Builtin, std::string("LampaSemafor") + letter + ".bmp",
+          [aspect] { return stripEnd(745, 64, [aspect](cairo_t* cr) { junctionPocket(cr, aspect); }); });
   const Rgb white = pal::kWhite, yellow = pal::kYellow, navy = pal::kNavy;
   c.bmp(Tree::Builtin, "GlyphKonec.bmp", [=] { return glyph(67, 25, "KONEC", navy, white, 12); });
   c.bmp(Tree::Builtin, "GlyphMenu.bmp", [=] { return glyph(67, 25, "MENU", navy, white, 12); });
