@@ -145,6 +145,7 @@ void tZpomalovaniTimer(Game& g) {
   walkPhase(g);
   cycleLights(g);
   checkRedLight(g);
+  sampleDriving(g);
 }
 
 }  // namespace kz

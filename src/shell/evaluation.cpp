@@ -3,6 +3,7 @@
 
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/report.h"
 #include "shell/savefile.h"
 
 namespace kz {
@@ -16,6 +17,7 @@ void BitBtn13Click(Game& g) {
   g.t.tJedem->disable();
   g.c.btnPlyn->setEnabled(true);
   g.c.Vyhodnoceni->hide();
+  hideShiftReport(g);
   g.c.MainMenu->show();
   g.play("Zvuky//Tlacitko.wav");
   // Mended: the new level is written at once, not only when the window

@@ -48,12 +48,13 @@ Game::Game(Services s)
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
       settingsPath(std::move(s.settingsPath)),
+      resultsPath(bestResultsPath(savePath)),
       layers(orSilent(s.layers)) {
   buildScene(*this);
   applyVolumes(*this);
 }
 
-void Game::dispatch(void (*handler)(Game&)) {
+void Game::dispatch(Handler handler) {
   if (!handler) return;
   attempt([&] { handler(*this); });
   followRoad(*this);

@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
 #include "shell/settings.h"
+#include "shell/shift_log.h"
 #include "toolkit/assets.h"
 #include "toolkit/errors.h"
 #include "toolkit/platform.h"
@@ -83,6 +85,11 @@ class Game {
   std::string shippedSavePath;
   Settings settings;
   std::string settingsPath;
+  // The running shift against the timetable, and the best result of each
+  // shift with the file that keeps them, beside the save file.
+  ShiftLog shift;
+  BestResults best;
+  std::string resultsPath;
   SoundLayers& layers;
   RoadSound road;
   // The save file is there but could not be read: it is left as it is, so
@@ -92,7 +99,7 @@ class Game {
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road
   // sound follows what the handler did.
-  void dispatch(void (*handler)(Game&));
+  void dispatch(Handler handler);
   // The same for one step of a handler that must not stop the steps after it.
   void attempt(const std::function<void()>& step);
 

@@ -2,6 +2,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/line20.h"
+#include "shell/report.h"
 
 namespace kz {
 
@@ -55,6 +56,7 @@ void Button1Click(Game& g) {
   // Button1 is enabled only once a mission is chosen, so a row is always found
   // in play; a number set from outside dresses nothing.
   const Mission* m = findMission(g.v.missionNumber);
+  startShiftLog(g);
   if (!m) return;
   const BusModelInfo& bus = busModel(m->model);
   g.loadPicture(*c.Dvere1, bus.doorPicture);

@@ -17,19 +17,29 @@
   X(Button2) X(Vyhodnoceni) X(Label9) X(Label10) X(labHodinyPlan) X(labMinutyPlan) X(labSekundyPlan) X(Label19)     \
   X(Label20) X(BitBtn13) X(panMapa) X(imgMapa) X(Shape1) X(memoSave) X(editSave) X(panCredits) X(Label3) X(Image4)  \
   X(Image5) X(Label11) X(Label12) X(Label13) X(Label14) X(Label15) X(Label16) X(Label17) X(Label18) X(Image6)       \
-  X(Image7) X(Image8) X(Image9) X(BitBtn4) X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3)       \
-  X(labPauza4) X(labPauza5) X(labPauza6) X(labPauza7) X(labPauza8) X(btnPokracovat) X(btnHlavniMenu)         \
-  X(imgLampaDvere) X(imgLampaSemafor) X(panPricina)
+  X(Image7) X(Image8) X(Image9) X(BitBtn4)                                                                         \
+  /* ours: the live delay, the shift report, the best results */                                                   \
+  X(panZpozdeni) X(labZpozdeni) X(labPresnost) X(labDalsiPlan) X(panVykaz) X(labVykaz) X(labVykazPrijezd)           \
+  X(labVykazHlavicka1) X(labVykazHlavicka2) X(labVykazHlavicka3) X(labVykazHlavicka4) X(memoVykazZastavky)          \
+  X(memoVykazPlan) X(memoVykazOdjezd) X(memoVykazOdchylka) X(labVykazCestujici) X(labVykazVcas) X(labVykazRychlost) \
+  X(labVykazBrzdeni) X(labVykazSkore) X(labVykazHvezdy) X(labVykazRekord) X(labRekord1) X(labRekord2) X(labRekord3) \
+  X(labRekord4) X(labRekord5) X(labRekord6) X(labRekord7) X(labRekord8) X(labRekord9)                            \
+  X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3) X(labPauza4) X(labPauza5) X(labPauza6)            \
+  X(labPauza7) X(labPauza8) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor) X(panPricina)
 
 #define KZ_TIMERS(X) \
   X(tJedem) X(tKontrola1) X(tKrajina) X(tDvere) X(tZpomalovani) X(tAuta) X(tNastup) X(tVystup) X(tVystraha) X(tVlak)
 
 // The game variables: name, initial value. servingTerminus is ours: 1 while
-// the doors serve the mission's last stop, where nobody boards.
+// the doors serve the mission's last stop, where nobody boards. So is what
+// follows it: the shift against the timetable (delays in seconds, the last
+// departure's first) and its score.
 #define KZ_VARS(X)                                                                                                \
   X(throttle, 0) X(speedKmh, 0) X(speedLimit, 80) X(warningTicks, 0) X(distance, 0) X(routeStage, 1)             \
   X(stopPhase, 0) X(crossingPhase, 0) X(signPhase, 0) X(wheelFrame, 0) X(lightCycleTicks, 1) X(walkFrame, -1)    \
   X(pedestrianRespawnX, 3000) X(clockHours, 0) X(clockMinutes, 0) X(clockSeconds, 0) X(carKind1, 0)              \
   X(carKind2, 0) X(carKind3, 0) X(carKind4, 0) X(carKind5, 0) X(doorState, 0) X(doorTicks, 0) X(stopIndex, 1)    \
   X(passengerCount, 0) X(alightingCount, 0) X(waitingCount, 0) X(missionNumber, 0) X(busSkin, 0)                 \
-  X(unlockedLevel, 1) X(servingTerminus, 0)
+  X(unlockedLevel, 1) X(servingTerminus, 0) X(lastDelay, 0) X(stopsDeparted, 0) X(stopsOnTime, 0)              \
+  X(stopsMissed, 0) X(boardedCount, 0) X(overSpeedHalfSeconds, 0) X(overSpeedWarnings, 0) X(harshStops, 0)    \
+  X(shiftScore, 0) X(shiftStars, 0) X(newBest, 0)

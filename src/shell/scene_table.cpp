@@ -18,6 +18,16 @@ constexpr FontSpec kSans = font("MS Sans Serif", 11, false, kBlack);
 
 constexpr std::uint32_t kInherit = 0xFFFFFFFFu;
 
+// The handlers of the tables; they become the toolkit's Handler when bound.
+using GameHandler = void (*)(Game&);
+
+// Ours: the dark display of the live delay, the report's ground, its pale
+// captions and its fonts.
+constexpr std::uint32_t kDisplay = 0x161A22, kReport = 0x141C2C, kPale = 0xB8C0D0;
+constexpr FontSpec kRecordFont = font("Verdana", 9, true, kYellow);
+constexpr FontSpec kReportHead = font("Tahoma", 11, true, kPale), kReportRow = font("Tahoma", 11, false, kWhite),
+                   kReportLine = font("Tahoma", 12, false, kWhite);
+
 struct Def {
   const char* name;
   Kind kind = Kind::Picture;
@@ -32,8 +42,9 @@ struct Def {
   bool bevel = true;
   const char* builtin = nullptr;  // built-in picture
   const char* glyph = nullptr;    // bitmap button glyph
-  Handler click = nullptr;
-  Handler move = nullptr;
+  int fitW = 0, fitH = 0;         // a picture shown shrunk into this box; 0: as it is
+  GameHandler click = nullptr;
+  GameHandler move = nullptr;
 };
 
 #define PIC(n, l, t, w, h) .name = #n, .kind = Kind::Picture, .left = l, .top = t, .width = w, .height = h
@@ -112,6 +123,35 @@ constexpr Def kWindow[] = {
     {BTN(btnAlarm, 88, 608, 75, 25), .caption = "&Alarm", .click = btnAlarmClick},
     {BTN(btnPlyn, 648, 608, 75, 25), .caption = "&Plyn", .click = btnPlynClick},
     {BTN(btnBrzda, 728, 608, 75, 25), .caption = "&Brzda", .click = btnBrzdaClick},
+    // Ours: the help lamps, the door lamp over its pocket at the lower strip's
+    // left end and the junction ahead beside the clock. Under the main menu.
+    {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere"},
+    {PIC(imgLampaSemafor, 618, 2, 18, 53), .visible = false, .builtin = "LampaSemaforA"},
+    // Ours: the live delay in the free corner of the lower dashboard, and the
+    // shift report left of the evaluation panel. Made before the main menu,
+    // which covers them as it covers the dashboard.
+    {.name = "panZpozdeni", .kind = Kind::Panel, .left = 737, .top = 557, .width = 62, .height = 39, .color = kDisplay, .bevel = false},
+    {LAB(labZpozdeni, 0, 0, 0, 0), .parent = "panZpozdeni", .caption = "–:––", .font = font("Verdana", 15, true, kPale), .transparent = true},
+    {LAB(labPresnost, 0, 17, 0, 0), .parent = "panZpozdeni", .caption = "jízdní řád", .font = font("Verdana", 9, true, kPale), .transparent = true},
+    {LAB(labDalsiPlan, 0, 27, 0, 0), .parent = "panZpozdeni", .font = font("Verdana", 9, false, kPale), .transparent = true},
+    {.name = "panVykaz", .kind = Kind::Panel, .left = 4, .top = 60, .width = 472, .height = 492, .color = kReport, .visible = false},
+    {LAB(labVykaz, 10, 6, 0, 0), .parent = "panVykaz", .font = font("Verdana", 17, true, kWhite), .transparent = true},
+    {LAB(labVykazPrijezd, 10, 32, 0, 0), .parent = "panVykaz", .font = font("Tahoma", 11, false, kWhite), .transparent = true},
+    {LAB(labVykazHlavicka1, 10, 54, 0, 0), .parent = "panVykaz", .caption = "zastávka", .font = kReportHead, .transparent = true},
+    {LAB(labVykazHlavicka2, 176, 54, 0, 0), .parent = "panVykaz", .caption = "plán", .font = kReportHead, .transparent = true},
+    {LAB(labVykazHlavicka3, 226, 54, 0, 0), .parent = "panVykaz", .caption = "odjezd", .font = kReportHead, .transparent = true},
+    {LAB(labVykazHlavicka4, 300, 54, 0, 0), .parent = "panVykaz", .caption = "odchylka", .font = kReportHead, .transparent = true},
+    {.name = "memoVykazZastavky", .kind = Kind::Memo, .left = 8, .top = 70, .width = 166, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {.name = "memoVykazPlan", .kind = Kind::Memo, .left = 174, .top = 70, .width = 50, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {.name = "memoVykazOdjezd", .kind = Kind::Memo, .left = 224, .top = 70, .width = 74, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {.name = "memoVykazOdchylka", .kind = Kind::Memo, .left = 298, .top = 70, .width = 166, .height = 290, .parent = "panVykaz", .font = kReportRow, .color = kReport},
+    {LAB(labVykazCestujici, 10, 366, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazVcas, 10, 384, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazRychlost, 10, 402, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazBrzdeni, 10, 420, 0, 0), .parent = "panVykaz", .font = kReportLine, .transparent = true},
+    {LAB(labVykazSkore, 10, 444, 0, 0), .parent = "panVykaz", .font = font("Verdana", 20, true, kYellow), .transparent = true},
+    {LAB(labVykazHvezdy, 240, 440, 0, 0), .parent = "panVykaz", .font = font("Verdana", 24, false, kYellow), .transparent = true},
+    {LAB(labVykazRekord, 10, 470, 0, 0), .parent = "panVykaz", .font = font("Verdana", 13, true, kWhite), .transparent = true},
     {.name = "MainMenu", .kind = Kind::Panel, .left = 120, .top = 656, .width = 849, .height = 705, .caption = "MainMenu", .color = kMaroon},
     {.name = "imgMainMenu", .kind = Kind::Picture, .left = 440, .top = 320, .width = 800, .height = 605, .parent = "MainMenu"},
     {LAB(Label2, 48, 480, 76, 38), .parent = "MainMenu", .caption = "Play", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label2Click, .move = Label2MouseMove},
@@ -121,7 +161,10 @@ constexpr Def kWindow[] = {
     {.name = "imgKampan", .kind = Kind::Picture, .left = 0, .top = 0, .width = 505, .height = 401, .parent = "Kampan", .builtin = "Kampan"},
     {LAB(Label5, 16, 8, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kBlack), .transparent = true},
     {LAB(Label8, 18, 10, 131, 39), .parent = "Kampan", .caption = "Kampaň", .font = font("Tahoma", 32, true, kYellow), .transparent = true},
-    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3"},
+    // Mended: the campaign panel shows only the left 276 x 103 of the livery
+    // preview, so it is drawn shrunk into that part and the whole bus is seen;
+    // the picture itself, which mission set-up hands on to the bus, stays whole.
+    {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3", .fitW = 276, .fitH = 103},
     {LAB(Label1, 318, 279, 108, 20), .parent = "Kampan", .caption = "Vyber vzhled", .font = font("MS Sans Serif", 16, true, kYellow), .color = kBlack},
     {BTN(btnMise7, 16, 248, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel7", .click = btnMise7Click},
     {BTN(btnMise6, 16, 216, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel6", .click = btnMise6Click},
@@ -135,6 +178,16 @@ constexpr Def kWindow[] = {
     {BTN(btnMise9, 16, 312, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel9", .click = btnMise9Click},
     {.name = "Memo1", .kind = Kind::Memo, .left = 104, .top = 56, .width = 113, .height = 321, .parent = "Kampan", .font = font("MS Sans Serif", 11, false, kYellow), .color = 0x1C2340},
     {BTN(BitBtn1, 432, 276, 57, 25), .parent = "Kampan", .caption = ">>>", .font = font("MS Sans Serif", 19, true, kBlack), .click = BitBtn1Click},
+    // Ours: the best result under each shift's button.
+    {LAB(labRekord1, 16, 78, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord2, 16, 110, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord3, 16, 142, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord4, 16, 174, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord5, 16, 206, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord6, 16, 238, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord7, 16, 270, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord8, 16, 302, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
+    {LAB(labRekord9, 16, 334, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
     {.name = "panPoznamka", .kind = Kind::Panel, .left = 32, .top = 216, .width = 753, .height = 41, .parent = "MainMenu", .caption = "Jedete příliš rychle nebo nerespektujete světelnou signalizaci !!!", .font = font("MS Sans Serif", 16, true, kYellow), .color = kMaroon, .visible = false},
     {.name = "Button2", .kind = Kind::Button, .left = 16, .top = 8, .width = 75, .height = 25, .parent = "panPoznamka", .caption = "OK", .click = Button2Click},
     {.name = "Vyhodnoceni", .kind = Kind::Panel, .left = 480, .top = 56, .width = 321, .height = 105, .caption = "Vyhodnoceni", .color = kBlack, .visible = false, .bevel = false},
@@ -152,26 +205,25 @@ constexpr Def kWindow[] = {
     {.name = "memoSave", .kind = Kind::Memo, .left = 8, .top = 56, .width = 25, .height = 25, .color = kWhite, .visible = false},
     {.name = "editSave", .kind = Kind::Edit, .left = 40, .top = 56, .width = 25, .height = 21, .caption = "0", .color = kWhite, .visible = false},
     {.name = "panCredits", .kind = Kind::Panel, .left = -336, .top = 656, .width = 815, .height = 615, .color = kBlack, .visible = false},
+    // The credits are one page on the axis of ZPĚT and the two headings (x 387):
+    // the leading spaces of the lines of our own set each on it.
     {LAB(Label3, 320, 8, 162, 29), .parent = "panCredits", .caption = "Developed by", .font = font("MS Sans Serif", 23, true, kAqua)},
     {.name = "Image4", .kind = Kind::Picture, .left = 304, .top = 232, .width = 177, .height = 177, .parent = "panCredits", .builtin = "Image4"},
     {.name = "Image5", .kind = Kind::Picture, .left = 0, .top = 40, .width = 801, .height = 97, .parent = "panCredits", .builtin = "Image5"},
     {LAB(Label11, 320, 216, 148, 29), .parent = "panCredits", .caption = "Produced by", .font = font("MS Sans Serif", 23, true, kRed), .transparent = true},
-    {LAB(Label12, 264, 152, 266, 20), .parent = "panCredits", .caption = "Tým Kurzovka, hra pro Linux", .font = font("MS Sans Serif", 16, true, kAqua)},
-    {LAB(Label13, 312, 176, 179, 20), .parent = "panCredits", .caption = "kurzovka.invalid", .font = font("MS Sans Serif", 16, true, kAqua)},
-    {LAB(Label14, 328, 392, 123, 20), .parent = "panCredits", .caption = "Linka 20", .font = font("MS Sans Serif", 16, true, kRed)},
-    {LAB(Label15, 240, 416, 319, 20), .parent = "panCredits", .caption = "Příměstská linka Zdiby – Klutovely", .font = font("MS Sans Serif", 16, true, kRed)},
-    {LAB(Label16, 208, 464, 371, 20), .parent = "panCredits", .caption = "Dvacet zastávek, devět směn, jeden řidič", .font = font("MS Sans Serif", 16, true, kRed)},
-    {LAB(Label17, 240, 496, 270, 29), .parent = "panCredits", .caption = "linka20.invalid", .font = font("MS Sans Serif", 23, true, kRed)},
-    {LAB(Label18, 192, 440, 412, 20), .parent = "panCredits", .caption = "Nastupujte, vystupujte, pozor na dveře!", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label12, 264, 152, 266, 20), .parent = "panCredits", .caption = "Hru pro vás připravil Tým Kurzovky", .font = font("MS Sans Serif", 16, true, kAqua)},
+    {LAB(Label13, 312, 176, 179, 20), .parent = "panCredits", .caption = " kód, obrázky i zvuky", .font = font("MS Sans Serif", 16, true, kAqua)},
+    {LAB(Label14, 328, 392, 123, 20), .parent = "panCredits", .caption = "Linka 20 vás veze", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label15, 240, 416, 319, 20), .parent = "panCredits", .caption = "   Příměstská linka 20 ze Zdib do Klutovel", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label16, 208, 464, 371, 20), .parent = "panCredits", .caption = "      Dvacet zastávek, devět směn, jeden řidič: vy!", .font = font("MS Sans Serif", 16, true, kRed)},
+    {LAB(Label17, 240, 496, 270, 29), .parent = "panCredits", .caption = " Šťastnou cestu, pane řidiči!", .font = font("MS Sans Serif", 23, true, kRed)},
+    {LAB(Label18, 192, 440, 412, 20), .parent = "panCredits", .caption = "       Nastupujte, vystupujte, dveře se zavírají, pozor!", .font = font("MS Sans Serif", 16, true, kRed)},
     {.name = "Image6", .kind = Kind::Picture, .left = 8, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image6"},
     {.name = "Image7", .kind = Kind::Picture, .left = 552, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image7"},
     {.name = "Image8", .kind = Kind::Picture, .left = 8, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image8"},
     {.name = "Image9", .kind = Kind::Picture, .left = 616, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image9"},
     {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
-    // Ours: the help lamps on the free ends of the lower strip, and the line
-    // under the warning that says which rule ended the drive.
-    {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere"},
-    {PIC(imgLampaSemafor, 745, 556, 64, 41), .visible = false, .builtin = "LampaSemaforA"},
+    // Ours: the line under the warning that says which rule ended the drive.
     {.name = "panPricina", .kind = Kind::Panel, .left = 32, .top = 257, .width = 753, .height = 26, .parent = "MainMenu", .font = font("MS Sans Serif", 13, true, kYellow), .color = kMaroon, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
     {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 120, .width = 360, .height = 316, .color = kBlack, .visible = false},
@@ -205,7 +257,7 @@ struct TimerDef {
   const char* name;
   int interval;
   bool enabled;
-  Handler handler;
+  GameHandler handler;
 };
 constexpr TimerDef kTimerDefs[] = {
     {"tJedem", 100, false, tJedemTimer},       {"tKontrola1", 1, true, tKontrola1Timer},
@@ -237,6 +289,7 @@ void buildScene(Game& g) {
     // A label takes the size of its caption in its font from the start.
     c.setAutoSize(d.kind == Kind::Label);
     c.setCaption(d.caption);
+    c.setFitBox(d.fitW, d.fitH);
     if (d.builtin) c.setPicture(g.assets.builtin(d.builtin), "builtin");
     if (d.glyph) c.setGlyph(g.assets.builtin(d.glyph));
     c.onClick = d.click;

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the game window.
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/report.h"
 #include "shell/savefile.h"
 
 namespace kz {
@@ -48,6 +49,11 @@ void FormCreate(Game& g) {
       c.editSave->setCaption(*text);
     }
   });
+  // Ours: the best results beside the save; a missing or damaged file is
+  // no results yet.
+  g.best = loadBestResults(g.assets, g.resultsPath);
+  showBestResults(g);
+  showLiveDelay(g);
 
   c.imgMainMenu->setLeft(24);
   c.imgMainMenu->setTop(80);

@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/line20.h"
+#include "shell/report.h"
 #include "stops/passengers.h"
 
 namespace kz {
@@ -118,6 +119,7 @@ void showOpenDoors(Game& g) {
 void endClosing(Game& g) {
   Vars& v = g.v;
   v.doorState = kDoorsClosed;
+  noteDoorsClosed(g);
   g.c.btnDvere->setEnabled(false);  // the route script enables it at the next stop
   // Kept from the original design: the counter counts closings, not stops, so
   // a stop passed with the doors shut leaves the announcements one stop behind.
@@ -127,6 +129,7 @@ void endClosing(Game& g) {
       if (row->applause) g.play("Zvuky//Potlesk.wav");
       g.c.Vyhodnoceni->show();
       g.c.btnPlyn->setEnabled(false);
+      showShiftReport(g);
     }
     if (row->marker) {
       g.c.Shape1->setLeft(row->marker->left);
@@ -172,6 +175,7 @@ void btnDvereClick(Game& g) {
   g.c.btnMenu->setEnabled(false);
   const bool opening = v.doorState == kDoorsClosed;
   if (opening) {
+    noteDoorsOpening(g);
     if (karosaSounds(v.missionNumber)) g.play("Zvuky//KarosaOpen.wav");
     g.c.btnDvere->setEnabled(false);  // the boarding tick releases it when the exchange is over
     setUpAlighting(g, g.c.labInformace->caption());

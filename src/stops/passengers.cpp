@@ -81,6 +81,7 @@ void tNastupTimer(Game& g) {
   if (boards) {
     --v.waitingCount;
     ++v.passengerCount;
+    noteBoarding(g);
   }
   Game::writeNumber(*g.c.labCekajicich, v.waitingCount);
   Game::writeNumber(*g.c.labPasazeru, v.passengerCount);

@@ -4,51 +4,14 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <map>
 
+#include "toolkit/codec.h"
 #include "toolkit/font_files.h"
 
 namespace kz {
-
-std::u32string decodeUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    int extra;
-    if (b < 0x80) {
-      cp = b, extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F, extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F, extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07, extra = 3;
-    } else {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
 
 namespace {
 
@@ -60,12 +23,17 @@ struct FaceMap {
   FontWeight weightPlain;  // without bold
   FontWeight weightBold;
   int percent = 100;  // of the design's character height: a wider face is set smaller
+  // The design face's ascent and descent in 1/2048 em, where the stand-in's
+  // own would put the figures elsewhere in their labels; 0: the stand-in's.
+  int ascent2048 = 0, descent2048 = 0;
 };
 constexpr FaceMap kFaces[] = {
     // A touch smaller than the design's height: the bitmap face it stands in for
     // is narrower, and the captions were laid out for it.
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}, FontWeight::Regular, FontWeight::Bold, 95},
-    {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FontWeight::Black, FontWeight::Black},
+    // Lato's line box is a third lower than Arial Black's: with its own ascent
+    // the dashboard figures would ride up out of their display windows.
+    {"Arial Black", {"Lato", "DejaVu Sans", nullptr}, FontWeight::Black, FontWeight::Black, 100, 2254, 634},
     {"Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}, FontWeight::Regular, FontWeight::Bold},
     {"Tahoma", {"DejaVu Sans", "Liberation Sans", nullptr}, FontWeight::Regular, FontWeight::Bold},
     // The segment face is far wider than the design's: set it smaller so two
@@ -118,6 +86,8 @@ struct FontSystem::Impl {
   FT_Library lib = nullptr;
   std::map<std::string, std::unique_ptr<Face>> faces;
   std::unordered_map<std::string, TextMask> masks;
+  std::size_t maskBytes = 0;
+  TextMask wide;  // the last part of a line too wide to keep
 };
 
 FontSystem::FontSystem() : impl_(std::make_unique<Impl>()) { FT_Init_FreeType(&impl_->lib); }
@@ -151,6 +121,10 @@ FontSystem::Face& FontSystem::face(const FontSpec& font) {
     FT_Set_Pixel_Sizes(f->ft, 0, static_cast<FT_UInt>(std::max(1, font.px * m.percent / 100)));
     f->ascent = static_cast<int>((f->ft->size->metrics.ascender + 63) >> 6);
     f->height = f->ascent + static_cast<int>((-f->ft->size->metrics.descender + 63) >> 6);
+    if (m.ascent2048 > 0) {
+      f->ascent = (font.px * m.ascent2048 + 1024) / 2048;
+      f->height = f->ascent + (font.px * m.descent2048 + 1024) / 2048;
+    }
   } else {
     f->ascent = font.px;
     f->height = font.px + font.px / 4;
@@ -160,63 +134,86 @@ FontSystem::Face& FontSystem::face(const FontSpec& font) {
 
 std::string FontSystem::familyFor(const FontSpec& font) { return face(font).family; }
 
+namespace {
+// The code points of `text`, decoded in place: a long text costs no copy of
+// itself.
+template <typename Fn>
+void forEachCodePoint(std::string_view text, Fn&& fn) {
+  for (std::size_t i = 0; i < text.size();) fn(codec::nextUtf8(text, i));
+}
+}  // namespace
+
 void FontSystem::measure(const FontSpec& font, std::string_view text, int& w, int& h) {
   Face& f = face(font);
-  int x = 0;
-  for (char32_t cp : decodeUtf8(text)) x += f.glyph(cp).advance;
-  w = x;
+  long x = 0;
+  forEachCodePoint(text, [&](char32_t cp) { x += f.glyph(cp).advance; });
+  w = static_cast<int>(std::min<long>(x, INT_MAX));
   h = f.height;
 }
 
-const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, bool mnemonic) {
+const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, bool mnemonic, int from, int to) {
   std::string key = std::string(font.face) + (font.bold ? "|b|" : "|r|") + std::to_string(font.px) +
                     (mnemonic ? "|m|" : "|-|") + std::string(text);
   auto it = impl_->masks.find(key);
   if (it != impl_->masks.end()) return it->second;
-  if (impl_->masks.size() > 4096) impl_->masks.clear();
 
+  // The glyphs as drawn: with `mnemonic` "&&" is one "&" and the first lone
+  // "&" marks the next glyph for underlining.
   Face& f = face(font);
-  std::u32string cps = decodeUtf8(text);
-  TextMask m;
-  std::vector<char32_t> drawn;
-  int underlineIndex = -1;
-  for (std::size_t i = 0; i < cps.size(); ++i) {
-    if (mnemonic && cps[i] == U'&') {
-      if (i + 1 < cps.size() && cps[i + 1] == U'&') {
-        drawn.push_back(U'&');
-        ++i;
-      } else if (underlineIndex < 0) {
-        underlineIndex = static_cast<int>(drawn.size());
+  auto eachGlyph = [&](auto&& fn) {
+    bool pending = false, marked = false;
+    forEachCodePoint(text, [&](char32_t cp) {
+      if (mnemonic && pending) {
+        pending = false;
+        if (cp == U'&') return fn(cp, false);  // "&&" is one "&"
+        fn(cp, !marked);
+        marked = true;
+        return;
       }
-      continue;
-    }
-    drawn.push_back(cps[i]);
-  }
-  int width = 0;
-  for (char32_t cp : drawn) width += f.glyph(cp).advance;
-  m.width = width;
+      if (mnemonic && cp == U'&') {
+        pending = true;
+        return;
+      }
+      fn(cp, false);
+    });
+  };
+  long width = 0;
+  eachGlyph([&](char32_t cp, bool) { width += f.glyph(cp).advance; });
+  TextMask m;
+  m.advance = static_cast<int>(std::min<long>(width, INT_MAX));
   m.height = f.height;
+  const bool whole = width <= kWholeLine;
+  int x0 = 0, x1 = m.advance;
+  if (!whole) {
+    x0 = std::clamp(from, 0, m.advance);
+    x1 = std::clamp(to, x0, m.advance);
+    x1 = std::min(x1, x0 + kWholeLine);
+  }
+  m.x0 = x0;
+  m.width = x1 - x0;
   m.alpha.assign(static_cast<std::size_t>(m.width) * m.height, 0);
-  int pen = 0;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const Face::Glyph& g = f.glyph(drawn[i]);
-    if (static_cast<int>(i) == underlineIndex) {
-      m.underlineX = pen;
-      m.underlineW = g.advance;
+  long pen = 0;
+  eachGlyph([&](char32_t cp, bool underline) {
+    const Face::Glyph& g = f.glyph(cp);
+    const long at = pen - x0;
+    pen += g.advance;
+    if (underline) {
+      m.underlineX = static_cast<int>(std::clamp<long>(at, 0, m.width));
+      m.underlineW = static_cast<int>(std::clamp<long>(at + g.advance, 0, m.width)) - m.underlineX;
       m.underlineY = std::min(m.height - 1, f.ascent + 1);
     }
+    if (at + g.left + g.w <= 0 || at + g.left >= m.width) return;  // no ink in the mask
     for (int y = 0; y < g.h; ++y) {
       int ty = f.ascent - g.top + y;
       if (ty < 0 || ty >= m.height) continue;
       for (int x = 0; x < g.w; ++x) {
-        int tx = pen + g.left + x;
+        const long tx = at + g.left + x;
         if (tx < 0 || tx >= m.width) continue;
-        std::uint8_t& dst = m.alpha[static_cast<std::size_t>(ty) * m.width + tx];
+        std::uint8_t& dst = m.alpha[static_cast<std::size_t>(ty) * m.width + static_cast<std::size_t>(tx)];
         dst = std::max(dst, g.bits[static_cast<std::size_t>(y) * g.w + x]);
       }
     }
-    pen += g.advance;
-  }
+  });
   if (m.underlineX >= 0)
     for (int x = m.underlineX; x < m.underlineX + m.underlineW && x < m.width; ++x)
       m.alpha[static_cast<std::size_t>(m.underlineY) * m.width + x] = 255;
@@ -230,6 +227,13 @@ const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, 
     m.inkFrom[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(a);
     m.inkTo[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(b);
   }
+  if (!whole) return impl_->wide = std::move(m);
+  // Kept while they stay few and small: each may be up to kWholeLine wide.
+  if (impl_->masks.size() > 4096 || impl_->maskBytes > (std::size_t{64} << 20)) {
+    impl_->masks.clear();
+    impl_->maskBytes = 0;
+  }
+  impl_->maskBytes += m.alpha.size() + key.size();
   return impl_->masks.emplace(std::move(key), std::move(m)).first->second;
 }
 

@@ -57,4 +57,34 @@ void Sprite::findSolidBlocks() {
   if (cur.x1 > cur.x0) close(height());
 }
 
+SpriteRef shrunkToFit(const SpriteRef& s, int w, int h) {
+  if (!s || (s->width() <= w && s->height() <= h) || w <= 0 || h <= 0) return s;
+  const double scale = std::min(double(w) / s->width(), double(h) / s->height());
+  const int sw = std::max(1, static_cast<int>(s->width() * scale)),
+            sh = std::max(1, static_cast<int>(s->height() * scale));
+  Image out;
+  out.width = sw;
+  out.height = h;
+  out.pixels.assign(static_cast<std::size_t>(sw) * h, s->key);
+  constexpr int kSamples = 4;  // per axis and new pixel
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < sw; ++x) {
+      std::uint32_t r = 0, g = 0, b = 0, opaque = 0;
+      for (int j = 0; j < kSamples; ++j)
+        for (int i = 0; i < kSamples; ++i) {
+          const int sx = std::min(s->width() - 1, static_cast<int>((x + (i + 0.5) / kSamples) / scale));
+          const int sy = std::min(s->height() - 1, static_cast<int>((y + (j + 0.5) / kSamples) / scale));
+          const std::uint32_t p = s->image.at(sx, sy);
+          if (p == s->key) continue;
+          r += (p >> 16) & 0xFF, g += (p >> 8) & 0xFF, b += p & 0xFF, ++opaque;
+        }
+      if (opaque * 2 < kSamples * kSamples) continue;
+      std::uint32_t p = 0xFF000000u | (r / opaque) << 16 | (g / opaque) << 8 | b / opaque;
+      if (p == s->key) p ^= 1;  // an average that happens to be the see-through colour
+      out.pixels[static_cast<std::size_t>(h - sh + y) * sw + x] = p;
+    }
+  out.pixels[static_cast<std::size_t>(h - 1) * sw] = s->key;  // the see-through colour stays the bottom-left pixel's
+  return std::make_shared<const Sprite>(std::move(out));
+}
+
 }  // namespace kz

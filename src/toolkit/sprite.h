@@ -36,4 +36,11 @@ struct Sprite {
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
+// A copy of a see-through sprite shrunk, keeping its proportions, to fit a
+// box of w x h with its foot on the box's bottom edge; the rows above it are
+// see-through. Colours are averaged over the opaque pixels each new pixel
+// covers, and a pixel is opaque where at least half of what it covers is, so
+// the edges stay hard. A sprite that fits already is returned as it is.
+SpriteRef shrunkToFit(const SpriteRef& s, int w, int h);
+
 }  // namespace kz

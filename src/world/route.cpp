@@ -116,6 +116,7 @@ void stops(Game& g) {
     loadPeople(g, v.waitingCount);
     c.labCekajicich->show();
     if (row.pedestrian.range > 0) v.pedestrianRespawnX = draw(g, row.pedestrian);
+    noteStopSetUp(g, static_cast<int>(&row - kStops));
   }
   if (v.distance == kTerminus.d) {
     // The terminus draws no waiting count and leaves labCekajicich alone.
@@ -126,6 +127,7 @@ void stops(Game& g) {
     g.loadPicture(*c.Zastavka2, s.back);
     c.labNazev->setCaption(kTerminus.name);
     g.loadPicture(*c.imgPeople, kTerminus.people);
+    noteStopSetUp(g, kLine20Stops - 1);
   }
 }
 

@@ -1,8 +1,7 @@
 // Killing the game at any moment after a level was unlocked never loses that
 // level and never leaves a torn save file.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,26 +11,18 @@
 #include <random>
 #include <string>
 
+#include "shell/shell_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(KilledGame, NeverLosesAnUnlockedLevelNorTearsTheSaveFile) {
-  fs::path dir = fs::temp_directory_path() / ("kz-kill-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
   // A data tree of links to the generated one, with a save file of its own.
-  for (const auto& e : fs::directory_iterator(KZ_DATA_DIR))
-    if (e.path().filename() != "Data") fs::create_directory_symlink(e.path(), dir / "data" / e.path().filename());
-  fs::create_directories(dir / "data/Data");
-  for (const auto& e : fs::directory_iterator(fs::path(KZ_DATA_DIR) / "Data"))
-    if (e.path().filename() != "Data.dll") fs::create_symlink(e.path(), dir / "data/Data" / e.path().filename());
-  const fs::path save = dir / "data/Data/Data.dll";
+  kz::test::TempDir dir;
+  kz::test::mirrorData(dir.path());
+  const fs::path save = dir.path() / "Data/Data.dll";
+  kz::test::putFile(save, std::nullopt);
 
   // The evaluation's button raises the level and writes the file at once.
   // The runner is driven line by line: after each reply the level is known
@@ -55,7 +46,7 @@ TEST(KilledGame, NeverLosesAnUnlockedLevelNorTearsTheSaveFile) {
       ::close(out[0]);
       int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 2);
-      if (::chdir((dir / "data").c_str()) != 0) _exit(127);
+      if (::chdir(dir.path().c_str()) != 0) _exit(127);
       ::execl(KZ_SIM, KZ_SIM, "--seed", "1", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -81,13 +72,12 @@ TEST(KilledGame, NeverLosesAnUnlockedLevelNorTearsTheSaveFile) {
     ::waitpid(pid, &status, 0);
     std::fclose(to);
     std::fclose(from);
-    const std::string file = readAll(save);
+    const std::string file = kz::test::fileBytes(save).value_or("");
     ASSERT_EQ(file.size(), 3u) << "torn save file: '" << file << "'";
     EXPECT_EQ(file.substr(1), "\r\n");
     const int saved = file[0] - '0';
     EXPECT_TRUE(saved == unlocked || saved == unlocked + 1) << "unlocked " << unlocked << ", saved " << saved;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The window after start-up: the design's places and the controls' order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/session.h"
 
 namespace kz {
@@ -22,11 +24,11 @@ TEST(Layout, StartUpMovesTheDesignValuesToTheirPlayingPlaces) {
     int left, top, width, height;
   };
   const Case cases[] = {
-      {"panCredits", -5, -5, 815, 615}, {"imgVlak", 1000, 272, 900, 60},  {"Silnice1", 64, 256, 900, 300},
-      {"Silnice2", 8, 256, 900, 300},   {"imgAuto1", 200, 376, 105, 65},  {"imgAuto3", 600, 376, 121, 65},
+      {"panCredits", -5, -5, 815, 615}, {"imgVlak", 1000, 272, 900, 60},   {"Silnice1", 64, 256, 900, 300},
+      {"Silnice2", 8, 256, 900, 300},   {"imgAuto1", 200, 376, 105, 65},   {"imgAuto3", 600, 376, 121, 65},
       {"imgAuto5", 1000, 376, 121, 65}, {"imgMainMenu", 24, 80, 800, 605}, {"MainMenu", -24, -80, 849, 705},
-      {"Kampan", 284, 240, 500, 399},   {"panMapa", 0, 56, 505, 401},     {"imgMapa", 3, 1, 505, 401},
-      {"Shape1", 456, 288, 20, 12},     {"btnPlyn", 648, 608, 75, 25},    {"Krajina2", 64, 56, 57, 265},
+      {"Kampan", 284, 240, 500, 399},   {"panMapa", 0, 56, 505, 401},      {"imgMapa", 3, 1, 505, 401},
+      {"Shape1", 456, 288, 20, 12},     {"btnPlyn", 648, 608, 75, 25},     {"Krajina2", 64, 56, 57, 265},
   };
   for (const Case& c : cases) {
     const Control* ctl = g.scene.find(c.name);
@@ -48,10 +50,27 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   Session s(opts());
   Game& g = s.game();
   const auto& all = g.scene.controls();
-  // The design's 127 controls, then the game's own additions above them.
-  ASSERT_GE(all.size(), 127u);
+  // The design's 127 controls, and ours: the live delay, the shift report,
+  // the best results under the shift buttons, the pause, the help lamps and
+  // the line under the warning.
+  std::size_t design = 0;
+  for (const auto& c : all) {
+    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina";
+    for (const Control* p = &*c; p; p = p->parent())
+      ours |= p == g.c.panZpozdeni || p == g.c.panVykaz || p == g.c.panPauza;
+    if (!ours) ++design;
+  }
+  ASSERT_EQ(design, 127u);
   EXPECT_EQ(all.front()->name(), "Krajina5");
-  EXPECT_EQ(all[126]->name(), "BitBtn4");
+  // The last of the design's is BitBtn4; only the pause panel, above
+  // everything, comes after it.
+  const auto last = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->name() == "BitBtn4"; });
+  ASSERT_NE(last, all.end());
+  for (auto it = last + 1; it != all.end(); ++it) {
+    bool pause = false;
+    for (const Control* p = &**it; p; p = p->parent()) pause |= p == g.c.panPauza;
+    EXPECT_TRUE(pause || (*it)->name() == "panPricina") << (*it)->name();
+  }
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -61,8 +80,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   EXPECT_LT(indexOf("BitBtn1"), indexOf("panPoznamka"));
   EXPECT_EQ(indexOf("Button2"), indexOf("panPoznamka") + 1);
   EXPECT_EQ(g.c.Button2->parent(), g.c.panPoznamka);
-  const char* timers[] = {"tJedem",  "tKontrola1", "tKrajina", "tDvere",    "tZpomalovani",
-                          "tAuta",   "tNastup",    "tVystup",  "tVystraha", "tVlak"};
+  const char* timers[] = {"tJedem", "tKontrola1", "tKrajina", "tDvere",    "tZpomalovani",
+                          "tAuta",  "tNastup",    "tVystup",  "tVystraha", "tVlak"};
   ASSERT_EQ(g.scene.scheduler().timers().size(), std::size(timers));
   for (std::size_t i = 0; i < std::size(timers); ++i) EXPECT_EQ(g.scene.scheduler().timers()[i]->name(), timers[i]);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "shell/shell_fixture.h"
 #include "stops/mission_driver.h"
 
 namespace kz::test {
@@ -19,24 +20,16 @@ namespace fs = std::filesystem;
 // A data tree of links to the generated one, with a save file of its own.
 fs::path privateTree(const fs::path& dir, const std::string& saveText) {
   fs::remove_all(dir);
-  fs::create_directories(dir / "Data");
-  for (const auto& e : fs::directory_iterator(KZ_DATA_DIR))
-    if (e.path().filename() != "Data") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-  for (const auto& e : fs::directory_iterator(fs::path(KZ_DATA_DIR) / "Data"))
-    if (e.path().filename() != "Data.dll") fs::create_symlink(e.path(), dir / "Data" / e.path().filename());
-  std::ofstream(dir / "Data/Data.dll", std::ios::binary) << saveText << "\r\n";
+  fs::create_directories(dir);
+  mirrorData(dir);
+  putFile(dir / "Data/Data.dll", saveText + "\r\n");
   return dir;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(RunnerMissions, EveryMissionReplayedThroughTheRunnerEndsWhereTheDriveEnded) {
   const fs::path root = fs::temp_directory_path() / ("kz-runner-missions-" + std::to_string(::getpid()));
-  const char* queries[] = {"labInformace.caption", "Shape1.left",     "Shape1.top",       "editSave.caption",
-                           "Vyhodnoceni.visible",  "MainMenu.visible", "labPasazeru.caption", "labHodiny.caption",
+  const char* queries[] = {"labInformace.caption", "Shape1.left",       "Shape1.top",          "editSave.caption",
+                           "Vyhodnoceni.visible",  "MainMenu.visible",  "labPasazeru.caption", "labHodiny.caption",
                            "labMinuty.caption",    "labSekundy.caption"};
   for (int mission = 1; mission <= 9; ++mission) {
     SCOPED_TRACE("mission " + std::to_string(mission));
@@ -73,9 +66,9 @@ TEST(RunnerMissions, EveryMissionReplayedThroughTheRunnerEndsWhereTheDriveEnded)
     const std::string cmd = "cd '" + tree.string() + "' && '" KZ_SIM "' --seed " + std::to_string(100 + mission) +
                             " '" + (root / "script.txt").string() + "' > '" + (root / "out.txt").string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(slurp(root / "out.txt"), expected);
+    EXPECT_EQ(fileBytes(root / "out.txt"), expected);
     // The unlocked level reached the file although the runner never closed.
-    EXPECT_EQ(slurp(tree / "Data/Data.dll"), std::to_string(std::min(9, mission + 1)) + "\r\n");
+    EXPECT_EQ(fileBytes(tree / "Data/Data.dll"), std::to_string(std::min(9, mission + 1)) + "\r\n");
   }
   fs::remove_all(root);
 }

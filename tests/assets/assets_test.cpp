@@ -104,11 +104,11 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "GlyphKurs.bmp", 67, 25, true},
       {Root::Builtin, "GlyphMapa.bmp", 67, 25, true},
       {Root::Builtin, "GlyphZpet.bmp", 153, 33, true},
-      // The help lamps on the ends of the lower strip.
+      // The help lamps: the door lamp over the lower strip, the junction ahead.
       {Root::Builtin, "LampaDvere.bmp", 48, 41, false},
-      {Root::Builtin, "LampaSemaforA.bmp", 64, 41, false},
-      {Root::Builtin, "LampaSemaforB.bmp", 64, 41, false},
-      {Root::Builtin, "LampaSemaforC.bmp", 64, 41, false},
+      {Root::Builtin, "LampaSemaforA.bmp", 18, 53, false},
+      {Root::Builtin, "LampaSemaforB.bmp", 18, 53, false},
+      {Root::Builtin, "LampaSemaforC.bmp", 18, 53, false},
   };
   for (int n = 1; n <= 9; ++n) {
     t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
@@ -302,6 +302,52 @@ TEST(Buses, OpeningDoorsChangeFromFrameToFrame) {
   }
 }
 
+// The near side of a stop lies over the bus (window top 416) wherever the bus
+// may stand to work its doors: Zastavka1's left anywhere from -99 to 399.
+TEST(Stops, TheNearSideLeavesEveryDoorInSightWhereverTheBusStops) {
+  constexpr int kTop = 416, kLeftMin = -99, kLeftMax = 399, kDoorH = 81;
+  for (int style = 1; style <= 3; ++style) {
+    const std::string name = "Zastavka/Stanice" + std::to_string(style) + "a.bmp";
+    const kz::Image stop = load(Root::Data, name);
+    const std::uint32_t key = rgb(stop.at(0, stop.height - 1));
+    for (const Model& m : kModels)
+      for (int k = 0; k < 3; ++k) {
+        // Columns that some stopping place brings over this door.
+        const int c0 = m.doorLeft[k] - kLeftMax, c1 = m.doorLeft[k] + m.doorW - 1 - kLeftMin;
+        int covered = 0;
+        for (int y = std::max(0, m.doorTop[k] - kTop); y < std::min(stop.height, m.doorTop[k] + kDoorH - kTop); ++y)
+          for (int x = std::max(0, c0); x <= std::min(stop.width - 1, c1); ++x) covered += rgb(stop.at(x, y)) != key;
+        EXPECT_EQ(covered, 0) << name << " over door " << k + 1 << " of " << m.livery;
+      }
+  }
+}
+
+// The waiting people (window top 472) stand in front of the road tiles and
+// the junction (window top 256) wherever the stop comes to lie: in the rows
+// of their heads and bodies the street shows only its surfaces, asphalt,
+// kerb and paving, never a dark grating or post that would sit on a head.
+TEST(Stops, NoStreetFurnitureStandsInTheRowsOfTheWaitingCrowd) {
+  const kz::Image crowd = load(Root::Data, "Zastavka/People39.bmp");
+  const std::uint32_t key = rgb(crowd.at(0, crowd.height - 1));
+  int first = crowd.height, last = -1;
+  for (int y = 0; y < crowd.height; ++y)
+    for (int x = 0; x < crowd.width; ++x)
+      if (rgb(crowd.at(x, y)) != key) first = std::min(first, y), last = std::max(last, y);
+  ASSERT_LE(first, last);
+  std::vector<std::string> tiles = {"Silnice/Krizovatka.bmp"};
+  for (int n = 1; n <= 6; ++n) tiles.push_back("Silnice/Silnice" + std::to_string(n) + ".bmp");
+  for (const std::string& name : tiles) {
+    const kz::Image tile = load(Root::Data, name);
+    int dark = 0;
+    for (int y = 472 + first - 256; y <= 472 + last - 256; ++y)
+      for (int x = 0; x < tile.width; ++x) {
+        const std::uint32_t c = rgb(tile.at(x, y));
+        dark += (299 * (c >> 16) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000 < 52;
+      }
+    EXPECT_EQ(dark, 0) << name << ": pixels darker than any paving or asphalt among the crowd";
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The landscape: one sky for all pieces, so seams never show.
 
@@ -393,6 +439,42 @@ TEST(Sounds, EngineLoopsJoinWithoutASeam) {
     const double whole = rms(x, 0, n);
     EXPECT_GT(rms(x, 0, edge), whole / 2) << "fades in";
     EXPECT_GT(rms(x, n - edge, n), whole / 2) << "fades out";
+  }
+}
+
+// All effects share one channel: the applause that rewards the shift and the
+// door alarms are heard over the street, each at its height (the RMS of its
+// loudest half second) well above the loudest sound of the traffic and town.
+TEST(Sounds, RewardsAndWarningsStandOutOverTheStreet) {
+  auto loudest = [](const std::string& name) {
+    const Samples s = samplesOf(name);
+    const std::size_t w = std::min(s.x.size(), static_cast<std::size_t>(s.rate / 2));
+    double best = 0;
+    for (std::size_t from = 0; from + w <= s.x.size(); from += w / 10) best = std::max(best, rms(s.x, from, from + w));
+    return 20 * std::log10(std::max(best, 1.0) / 32768);
+  };
+  double street = -100;
+  std::string loudestStreet;
+  for (const char* name : {"Auta1", "Auta2", "Autobus1", "Policie", "Troubeni1", "Troubeni2", "Troubeni3", "Zvony1",
+                           "Zvony2", "Ptaci1", "Ptaci2", "Ptaci3", "Vrtani"})
+    if (double db = loudest(name); db > street) street = db, loudestStreet = name;
+  for (const char* name : {"Potlesk", "KarosaAlarm", "RenaultAlarm"})
+    EXPECT_GE(loudest(name), street + 5) << name << " against " << loudestStreet;
+}
+
+// The game mixes its channels with the headroom these peaks leave, so that
+// all of them at their loudest together stay below full scale: the effects
+// peak at 0.85 at most, the announcements at 0.8, the engine and the air at 0.7.
+TEST(Sounds, NoSoundPeaksAboveWhatTheMixerLeavesRoomFor) {
+  std::vector<std::pair<std::string, double>> limits;
+  for (const std::string& name : kSounds) limits.emplace_back(name, 0.85);
+  for (const char* name : {"MotorKarosa", "MotorCitelis", "Brzda", "VzduchOtevreni", "VzduchZavreni"})
+    std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.first == name; })->second = 0.7;
+  for (const std::string& name : announcements()) limits.emplace_back(name, 0.8);
+  for (const auto& [name, limit] : limits) {
+    double peak = 0;
+    for (double v : samplesOf(name).x) peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, limit * 32767 + 1) << name;
   }
 }
 

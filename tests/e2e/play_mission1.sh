@@ -73,12 +73,7 @@ shot $work/eval.png
 set MainMenu.visible 1
 set panPoznamka.visible 1
 shot $work/warn.png"
-reference 2 "move Label2
-click Label2
-shot $work/camp2.png
-click btnMise2
-shot $work/mise2.png"
-for f in menu camp1 drive open eval warn camp2 mise2; do convert "$work/$f.png" "$work/$f.ppm"; done
+for f in menu camp1 drive open eval warn; do convert "$work/$f.png" "$work/$f.ppm"; done
 
 # Pixels of the screen that differ from the reference in a rectangle.
 differs() { probe same "$1" "$2" "$3" "$4" "$work/$5.ppm"; }
@@ -451,6 +446,14 @@ quit_by_exit
 save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
 [ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
 log "mission 1 done, the save file holds level 2"
+# The second start's screens, composed from the tree as the first drive left
+# it: the campaign screen shows the best result that drive kept.
+reference 2 "move Label2
+click Label2
+shot $work/camp2.png
+click btnMise2
+shot $work/mise2.png"
+for f in camp2 mise2; do convert "$work/$f.png" "$work/$f.ppm"; done
 
 # ----- the second start ---------------------------------------------------------
 start_game

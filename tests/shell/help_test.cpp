@@ -137,7 +137,7 @@ TEST_F(HelpTest, TheWarningSaysWhichRuleEndedTheDrive) {
   EXPECT_LE(boxOf(*c().panPricina).x1, 800);
 }
 
-TEST_F(HelpTest, TheLampsCoverNoControlOfTheDesign) {
+TEST_F(HelpTest, TheLampsCoverNoOtherControl) {
   start("9\r\n");
   startMission(1);
   session->wait(1);
@@ -147,9 +147,9 @@ TEST_F(HelpTest, TheLampsCoverNoControlOfTheDesign) {
   const auto& all = game().scene.controls();
   for (const Control* lamp : {c().imgLampaDvere, c().imgLampaSemafor}) {
     ASSERT_TRUE(lamp->shown()) << lamp->name();
-    for (std::size_t i = 0; i < 127; ++i) {
-      const Control& d = *all[i];
-      if (&d == c().imgPanelDolni || !d.shown()) continue;  // the strip they are made for
+    for (const auto& other : all) {
+      const Control& d = *other;
+      if (&d == lamp || &d == c().imgPanelDolni || !d.shown()) continue;  // the strip made for them
       EXPECT_FALSE(overlap(boxOf(*lamp), boxOf(d))) << lamp->name() << " covers " << d.name();
     }
   }

@@ -69,13 +69,14 @@ backdrop() { convert "$DATA/Textures/MainMenu.bmp" -format "%[pixel:p{$1,$2}]" i
 
 # A well-formed wave at 1 Hz, 8-bit mono: the mixer's conversion to 44.1 kHz
 # would overflow its buffer. The button's click must stay silent, nothing more.
-python3 - "$work/data/Zvuky/Tlacitko.wav" <<'EOF'
-import struct, sys
-data = bytes((i * 37) & 0xFF for i in range(24348))
-fmt = struct.pack('<HHIIHH', 1, 1, 1, 1, 1, 8)
-body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.pack('<I', len(data)) + data
-open(sys.argv[1], 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)
-EOF
+le() { # le VALUE BYTES: little-endian binary
+  for ((i = 0; i < $2; ++i)); do printf "\\x$(printf %02x $((($1 >> (8 * i)) & 255)))"; done
+}
+{
+  printf 'RIFF'; le $((4 + 24 + 8 + 24348)) 4; printf 'WAVEfmt '; le 16 4
+  le 1 2; le 1 2; le 1 4; le 1 4; le 1 2; le 8 2 # PCM, mono, 1 Hz, 1 byte a second, 8 bits
+  printf 'data'; le 24348 4; head -c 24348 /dev/zero | tr '\0' '\200'
+} >"$work/data/Zvuky/Tlacitko.wav"
 start_x 800x600
 start_game "a 1 Hz sound"
 click $((24 + 38)) $((400 + 19)) # "Play" plays the click

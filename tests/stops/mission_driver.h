@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ServedStop {
   int markerLeft = 0, markerTop = 0;  // Shape1 after the closing
   std::string onBoardAfter;           // labPasazeru after the closing
   bool evaluationShown = false;       // Vyhodnoceni after the closing
+  int clockAtOpening = -1;            // the shift clock, seconds of the day, as D opened the doors
+  int clockAfterClosing = -1;         // and when the driver saw the closing over (up to one slice late)
   std::int64_t closedBy = 0;          // virtual time when the closing was seen done
 };
 
@@ -37,6 +40,13 @@ class MissionDriver {
   // With `script`, every action is also written down as a runner command, so
   // the same drive can be replayed through kurzovka-sim.
   explicit MissionDriver(Session& s, std::string* script = nullptr) : s_(s), g_(s.game()), script_(script) {}
+
+  // Runs with the evaluation panel up, before the driver confirms it.
+  std::function<void()> atEvaluation;
+  // Runs after each closing, with the number of stops served so far.
+  std::function<void(std::size_t)> afterClosing;
+  // Name plates of stops driven past with the doors shut.
+  std::vector<std::string> skip;
 
   // Drives `mission` from the main menu to its evaluation panel and confirms it.
   MissionRun drive(int mission, std::int64_t limitMs = 45 * 60 * 1000) {
@@ -68,6 +78,7 @@ class MissionDriver {
     }
     run.virtualMs = s_.now() - start;
     if (!run.failure.empty()) return run;
+    if (atEvaluation) atEvaluation();
     click(*c.BitBtn13);
     run.saveTextAfter = c.editSave->caption();
     run.menuAfter = c.MainMenu->visible();
@@ -87,6 +98,8 @@ class MissionDriver {
     switch (doors_) {
       case Doors::Driving:
         if (!servedHere_ && v.stopPhase > 0 && stopLeft <= 300 && stopLeft >= -99) {
+          servedHere_ = std::find(skip.begin(), skip.end(), c.labNazev->caption()) != skip.end();
+          if (servedHere_) return true;
           doors_ = Doors::Stopping;
           setThrottle(0);
           return true;
@@ -103,6 +116,7 @@ class MissionDriver {
         pending_ = ServedStop{};
         pending_.nameBoard = c.labNazev->caption();
         pending_.announcedBefore = c.labInformace->caption();
+        pending_.clockAtOpening = clock();
         key('d');
         doors_ = Doors::Opening;
         return true;
@@ -117,12 +131,14 @@ class MissionDriver {
         setThrottle(0);
         if (v.doorState != 0) return true;
         pending_.announcedAfter = c.labInformace->caption();
+        pending_.clockAfterClosing = clock();
         pending_.markerLeft = c.Shape1->left();
         pending_.markerTop = c.Shape1->top();
         pending_.onBoardAfter = c.labPasazeru->caption();
         pending_.evaluationShown = c.Vyhodnoceni->visible();
         pending_.closedBy = s_.now();
         run.stops.push_back(pending_);
+        if (afterClosing) afterClosing(run.stops.size());
         servedHere_ = true;
         doors_ = Doors::Driving;
         return true;
@@ -153,6 +169,12 @@ class MissionDriver {
         return;
       }
     }
+  }
+
+  int clock() const {
+    const Controls& c = g_.c;
+    return Game::readNumber(*c.labHodiny) * 3600 + Game::readNumber(*c.labMinuty) * 60 +
+           Game::readNumber(*c.labSekundy);
   }
 
   void click(const Control& c) {

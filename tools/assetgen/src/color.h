@@ -8,6 +8,7 @@ namespace ag {
 
 struct Rgb {
   double r = 0, g = 0, b = 0;
+  constexpr bool operator==(const Rgb&) const = default;
 };
 
 constexpr Rgb hex(std::uint32_t v) {

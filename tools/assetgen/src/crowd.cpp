@@ -2,6 +2,7 @@
 // one person to the ones before, so boarding takes them away one by one.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,25 @@ std::vector<Waiting> waitingPeople() {
   for (int i : {4, 8, 0, 10, 6, 2, 11, 5, 9, 1, 7, 3}) slots.push_back({0, 28 + i * 20.0});
   Rng r("People");
   std::vector<Waiting> out;
+  // Neighbours in a row differ in their tops and hair, so that no two people
+  // side by side look like one figure drawn twice.
+  auto nextTo = [&](int row, double x) {
+    std::vector<const Outfit*> near;
+    for (const Waiting& w : out)
+      if (w.row == row && std::abs(w.x - x) < 45) near.push_back(&w.outfit);
+    return near;
+  };
   for (auto [row, x] : slots) {
     Outfit o;
     o.skin = kSkins[r.below(5)];
-    o.hair = kHair[r.below(6)];
-    o.top = kTops[r.below(12)];
+    const std::vector<const Outfit*> near = nextTo(row, x);
+    auto taken = [&](auto member, Rgb c) {
+      return std::any_of(near.begin(), near.end(), [&](const Outfit* n) { return n->*member == c; });
+    };
+    do o.hair = kHair[r.below(6)];
+    while (taken(&Outfit::hair, o.hair) && near.size() < 3);
+    do o.top = kTops[r.below(12)];
+    while (taken(&Outfit::top, o.top));
     o.bottom = kBottoms[r.below(6)];
     o.shoes = r.chance(0.3) ? hex(0xF2F2F2) : hex(0x2A2018);
     o.hairStyle = static_cast<Hair>(r.below(6));

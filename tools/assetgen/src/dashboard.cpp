@@ -61,10 +61,22 @@ void display(cairo_t* cr, double x, double y, double w, double h, Rgb tint) {
   cairo_restore(cr);
 }
 
-void caption(cairo_t* cr, double x, double y, const char* s) {
-  useFont(cr, Face::SansCondBold, 7);
-  setColor(cr, hex(0x9AA3AD));
-  text(cr, x, y, s);
+// An engraved caption: light letters over a dark groove, in a bold face
+// hinted to whole pixels on a whole-pixel baseline, so that the háčky and
+// čárky of the capitals stay apart from the letters when the window is
+// scaled up.
+void caption(cairo_t* cr, double x, double baseline, const char* s, double px, Align align = Align::Left) {
+  useFont(cr, Face::SansBold, px);
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_FULL);
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, o);
+  cairo_font_options_destroy(o);
+  setColor(cr, hex(0x0B0C0E));
+  text(cr, x + 1, baseline + 1, s, align);
+  setColor(cr, hex(0xB8C0CA));
+  text(cr, x, baseline, s, align);
 }
 
 void screw(cairo_t* cr, double x, double y) {
@@ -75,18 +87,19 @@ void screw(cairo_t* cr, double x, double y) {
 }
 
 // Upper strip, 617 x 57: line number at 24, next stop from 112, the clock
-// from 456 to 596 (the labels' tops at 5, 41 high).
+// from 456 to 596 (the labels' tops at 5, 41 high; their figures and
+// descenders end by row 43). The captions below the windows.
 Picture upperPanel() {
   Canvas cv(617, 57, false);
   cairo_t* cr = cv.cr();
   brushedMetal(cr, 617, 57);
   const Rgb red = hex(0xFF2A1A);
-  display(cr, 12, 4, 86, 44, red);
-  display(cr, 104, 4, 344, 44, red);
-  display(cr, 452, 4, 156, 44, red);
-  caption(cr, 14, 55, "LINKA");
-  caption(cr, 106, 55, "PŘÍŠTÍ ZASTÁVKA");
-  caption(cr, 454, 55, "ČAS");
+  display(cr, 12, 4, 86, 40, red);
+  display(cr, 104, 4, 344, 40, red);
+  display(cr, 452, 4, 156, 40, red);
+  caption(cr, 14, 55, "LINKA", 10);
+  caption(cr, 106, 55, "PŘÍŠTÍ ZASTÁVKA", 10);
+  caption(cr, 454, 55, "ČAS", 10);
   for (double x : {5.0, 611.0}) {
     screw(cr, x, 10);
     screw(cr, x, 46);
@@ -129,38 +142,13 @@ void doorPocket(cairo_t* cr, bool lit) {
   text(cr, 38.5, 25.5, "D", Align::Centre);
 }
 
-enum class LampAspect { None, Green, Amber, Red };
-
-// The lights of the junction ahead in a row, the lit one bright.
-void junctionPocket(cairo_t* cr, LampAspect lit) {
-  display(cr, 755, 3, 42, 35, hex(0xFFFFFF));
-  const struct {
-    LampAspect a;
-    Rgb on, off;
-    double x;
-  } lamps[] = {{LampAspect::Red, hex(0xFF3B2E), hex(0x4A1C1C), 764},
-               {LampAspect::Amber, hex(0xFFB72A), hex(0x4A3A16), 776},
-               {LampAspect::Green, hex(0x36E07A), hex(0x1A3F26), 788}};
-  for (const auto& l : lamps) {
-    const bool on = l.a == lit;
-    if (on) glow(cr, l.x, 20.5, 10, l.on, 0.5);
-    circle(cr, l.x, 20.5, 4.6);
-    paint(cr, on ? l.on : l.off, Look{0.8, on ? 0.5 : 0.15, 0.1}.withLine(hex(0x0A0B0D)));
-    if (on) {
-      circle(cr, l.x - 1.3, 19.2, 1.2);
-      setColor(cr, pal::kWhite);
-      cairo_fill(cr);
-    }
-  }
-}
-
 Picture lowerPanel() {
   Canvas cv(809, 41, false);
   cairo_t* cr = cv.cr();
   brushedMetal(cr, 809, 41);
   // Sunken pockets behind the numbers and the gauge.
   display(cr, 50, 3, 62, 35, hex(0xC0C0C0));
-  roundedRect(cr, 116, 5, 121, 31, 3);
+  roundedRect(cr, 117, 5.5, 119, 28, 3);
   paint(cr, hex(0x0E1013), Look::flat(1).withLine(hex(0x5C636D)));
   display(cr, 244, 3, 72, 35, hex(0xFF2A1A));
   display(cr, 324, 3, 72, 35, hex(0x30FF30));
@@ -189,9 +177,11 @@ Picture lowerPanel() {
     roundedRect(cr, x, 4, 72, 30, 4);
     paint(cr, hex(0x16181C), Look::flat(1).withLine(hex(0x5C636D)));
   }
-  caption(cr, 118, 40, "OBSAZENOST");
+  caption(cr, 176.5, 40, "OBSAZENOST", 8.5, Align::Centre);
   doorPocket(cr, false);
-  junctionPocket(cr, LampAspect::None);
+  useFont(cr, Face::Black, 9);
+  setColor(cr, hex(0x6A7079));
+  text(cr, 797, 24, "KURZOVKA", Align::Right);
   for (double x : {5.0, 745.0}) {
     screw(cr, x, 10);
     screw(cr, x, 31);
@@ -210,6 +200,39 @@ Picture stripEnd(int x0, int w, const std::function<void(cairo_t*)>& pocket) {
     screw(cr, x, 31);
   }
   pocket(cr);
+  return cv.finish();
+}
+
+enum class LampAspect { Green, Amber, Red };
+
+// The junction ahead, beside the clock: a small signal head on the black
+// beside the upper strip, the lit lamp bright with its halo.
+Picture junctionLamp(LampAspect lit) {
+  Canvas cv(18, 53, false);
+  cairo_t* cr = cv.cr();
+  rect(cr, 0, 0, 18, 53);
+  setColor(cr, pal::kBlack);
+  cairo_fill(cr);
+  roundedRect(cr, 1.5, 1.5, 15, 50, 4);
+  paint(cr, hex(0x2B2F36), Look{1.2, 0.25, 0.2}.withLine(hex(0x5C636D)));
+  const struct {
+    LampAspect a;
+    Rgb on, off;
+    double y;
+  } lamps[] = {{LampAspect::Red, hex(0xFF3B2E), hex(0x4A1C1C), 10.5},
+               {LampAspect::Amber, hex(0xFFB72A), hex(0x4A3A16), 26.5},
+               {LampAspect::Green, hex(0x36E07A), hex(0x1A3F26), 42.5}};
+  for (const auto& l : lamps) {
+    const bool on = l.a == lit;
+    if (on) glow(cr, 9, l.y, 8.5, l.on, 0.5);
+    circle(cr, 9, l.y, 5.2);
+    paint(cr, on ? l.on : l.off, Look{0.8, on ? 0.5 : 0.15, 0.1}.withLine(hex(0x0A0B0D)));
+    if (on) {
+      circle(cr, 7.6, l.y - 1.4, 1.3);
+      setColor(cr, pal::kWhite);
+      cairo_fill(cr);
+    }
+  }
   return cv.finish();
 }
 
@@ -254,8 +277,7 @@ void addDashboard(Catalogue& c) {
   const std::pair<const char*, LampAspect> aspects[] = {
       {"A", LampAspect::Green}, {"B", LampAspect::Amber}, {"C", LampAspect::Red}};
   for (auto [letter, aspect] : aspects)
-    c.bmp(Tree::Builtin, std::string("LampaSemafor") + letter + ".bmp",
-          [aspect] { return stripEnd(745, 64, [aspect](cairo_t* cr) { junctionPocket(cr, aspect); }); });
+    c.bmp(Tree::Builtin, std::string("LampaSemafor") + letter + ".bmp", [aspect] { return junctionLamp(aspect); });
   const Rgb white = pal::kWhite, yellow = pal::kYellow, navy = pal::kNavy;
   c.bmp(Tree::Builtin, "GlyphKonec.bmp", [=] { return glyph(67, 25, "KONEC", navy, white, 12); });
   c.bmp(Tree::Builtin, "GlyphMenu.bmp", [=] { return glyph(67, 25, "MENU", navy, white, 12); });

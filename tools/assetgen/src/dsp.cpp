@@ -184,4 +184,30 @@ void finish(Buffer& b, double peak) {
     for (float& s : b) s = static_cast<float>(s * peak / m);
 }
 
+double loudestDb(const Buffer& b) {
+  const std::size_t window = std::min(b.size(), static_cast<std::size_t>(samples(0.5)));
+  if (window == 0) return -200;
+  double sum = 0, best = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    sum += static_cast<double>(b[i]) * b[i];
+    if (i >= window) sum -= static_cast<double>(b[i - window]) * b[i - window];
+    if (i + 1 >= window) best = std::max(best, sum);
+  }
+  return 10 * std::log10(std::max(best / static_cast<double>(window), 1e-20));
+}
+
+void finishAt(Buffer& b, double loudest, double ceiling) {
+  finish(b, 1.0);
+  const double knee = ceiling * 0.6;
+  // Limiting lowers the body a little, so the level is set twice.
+  for (int pass = 0; pass < 2; ++pass) {
+    const double gain = std::pow(10.0, (loudest - loudestDb(b)) / 20);
+    for (float& s : b) {
+      double v = s * gain, a = std::fabs(v);
+      if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+      s = static_cast<float>(std::copysign(a, v));
+    }
+  }
+}
+
 }  // namespace ag::dsp

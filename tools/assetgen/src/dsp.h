@@ -88,5 +88,12 @@ void mixInto(Buffer& dst, const Buffer& src, int offset, double gain = 1.0);
 Buffer room(const Buffer& dry, double size, double wet, double damping);
 // Short fades at both ends against clicks, then the peak scaled to `peak`.
 void finish(Buffer& b, double peak);
+// The RMS of the loudest half second, in dB of full scale: how loud a sound
+// is heard at its height, whatever silence or fading surrounds it.
+double loudestDb(const Buffer& b);
+// Short fades, then the level set so that the loudest half second reaches
+// `loudest` dB; peaks above `ceiling` are rounded off softly, for sounds that
+// must stand out although their peaks lie far above their body.
+void finishAt(Buffer& b, double loudest, double ceiling = 0.88);
 
 }  // namespace ag::dsp

@@ -134,7 +134,9 @@ void ringText(cairo_t* cr, double cx, double cy, double r, const std::string& s,
   }
 }
 
-// The project's emblem, 177 x 176: a round badge with the bus and the line.
+// The project's emblem, 177 x 176 at panel x 304, y 232: a round badge with
+// the bus and the line, on the page's axis and clear of the heading above it
+// (down to row 14) and of the opaque line label below it (from row 160).
 Picture emblem() {
   Canvas cv(177, 176, false);
   cairo_t* cr = cv.cr();
@@ -142,6 +144,10 @@ Picture emblem() {
   setColor(cr, pal::kBlack);
   cairo_fill(cr);
   const double cx = 88.5, cy = 88;
+  const double scale = 70.0 / 86;  // the badge with its rim drawn 86 round
+  cairo_translate(cr, kCreditsAxis - 304, 87);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -cx, -cy);
   circle(cr, cx, cy, 84);
   paint(cr, hex(0x1F3A5F), Look{3, 0.25, 0.25}.withLine(hex(0xF2C230)));
   circle(cr, cx, cy, 58);
@@ -186,16 +192,22 @@ Picture banner() {
     setColor(cr, hex(0xF2C230));
     cairo_fill(cr);
   }
-  cairo_save(cr);
+  // Two buses meeting on the page's axis, the title between them.
   const BusModel& m = kBusModels[4];
-  cairo_translate(cr, 610, 86 - (m.wheelY + kWheelRadius) * 0.4);
-  cairo_scale(cr, 0.4, 0.4);
-  drawBus(cr, m, kLiveries[4]);
-  cairo_restore(cr);
-  titleText(cr, 300, 56, "TÝM KURZOVKY", 46);
+  const double s = 0.4, len = (m.x1 - m.x0) * s, gap = 210;
+  for (bool towardsLeft : {false, true}) {
+    // Each spans len pixels, gap away from the axis; the right one drawn turned.
+    const double from = towardsLeft ? kCreditsAxis + gap : kCreditsAxis - gap - len;
+    cairo_save(cr);
+    cairo_translate(cr, towardsLeft ? from + m.x1 * s : from - m.x0 * s, 86 - (m.wheelY + kWheelRadius) * s);
+    cairo_scale(cr, towardsLeft ? -s : s, s);
+    drawBus(cr, m, kLiveries[towardsLeft ? 4 : 1], true, towardsLeft);
+    cairo_restore(cr);
+  }
+  titleText(cr, kCreditsAxis, 56, "TÝM KURZOVKY", 46);
   useFont(cr, Face::Heavy, 14);
   setColor(cr, hex(0xBFD6E6));
-  text(cr, 300, 72, "hra o lince 20 – autobusy, mapy, jízdní řády", Align::Centre);
+  text(cr, kCreditsAxis, 72, "hra o lince 20 – autobusy, mapy, jízdní řády", Align::Centre);
   return cv.finish();
 }
 

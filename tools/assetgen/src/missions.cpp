@@ -236,17 +236,40 @@ Picture campaignDefault() {
   return cv.finish();
 }
 
-Picture photo(int w, int h, double hour, Landmark l, int model, int livery, double scale, double busX, double land,
-              unsigned seed) {
+// A photograph of the credits, `shown` pixels wide at the left of its w x h
+// picture and black beyond, so that its control shows all of it and it
+// mirrors its partner across the page's axis.
+Picture photo(int w, int h, int shown, double hour, Landmark l, int model, int livery, double scale, double busX,
+              double land, unsigned seed) {
   Canvas cv(w, h, false);
   cairo_t* cr = cv.cr();
+  rect(cr, 0, 0, w, h);
+  setColor(cr, pal::kBlack);
+  cairo_fill(cr);
+  rect(cr, 0, 0, shown, h);
+  cairo_clip(cr);
   const double road = h - 22;
-  SceneLayout s{
-      static_cast<double>(w), static_cast<double>(h), hour, road - 24, l, model, livery, scale, busX, road, land, 0.62};
+  SceneLayout s{static_cast<double>(shown),
+                static_cast<double>(h),
+                hour,
+                road - 24,
+                l,
+                model,
+                livery,
+                scale,
+                busX,
+                road,
+                land,
+                0.62};
   drawScene(cr, s);
-  photoFinish(cr, w, h, seed);
+  photoFinish(cr, shown, h, seed);
   return cv.finish();
 }
+
+// The photographs' frames in the credits panel: the left ones start at x 8,
+// their partners end as far right of the axis.
+constexpr int kUpperShown = static_cast<int>(2 * kCreditsAxis) - 8 - 552;  // Image8 and Image7 at 8 and 552
+constexpr int kLowerShown = static_cast<int>(2 * kCreditsAxis) - 8 - 616;  // Image6 and Image9 at 8 and 616
 
 }  // namespace
 
@@ -257,11 +280,14 @@ void addMissions(Catalogue& c) {
     c.jpeg(Tree::Data, path, [sh] { return missionPicture(sh); });
   }
   c.jpeg(Tree::Builtin, "Kampan.jpg", campaignDefault);
-  c.jpeg(Tree::Builtin, "Image6.jpg", [] { return photo(170, 150, 9, Landmark::Village, 2, 0, 0.36, 8, 500, 6); });
-  c.jpeg(Tree::Builtin, "Image7.jpg", [] { return photo(225, 150, 11, Landmark::Fields, 0, 1, 0.44, 20, 7000, 7); });
+  c.jpeg(Tree::Builtin, "Image6.jpg",
+         [] { return photo(170, 150, kLowerShown, 9, Landmark::Village, 2, 0, 0.36, 8, 500, 6); });
+  c.jpeg(Tree::Builtin, "Image7.jpg",
+         [] { return photo(225, 150, kUpperShown, 11, Landmark::Fields, 0, 1, 0.44, 20, 7000, 7); });
   c.jpeg(Tree::Builtin, "Image8.jpg",
-         [] { return photo(225, 150, 14, Landmark::TownSquare, 4, 0, 0.42, 30, 12000, 8); });
-  c.jpeg(Tree::Builtin, "Image9.jpg", [] { return photo(225, 150, 16, Landmark::Terminus, 3, 3, 0.44, 14, 24000, 9); });
+         [] { return photo(225, 150, kUpperShown, 14, Landmark::TownSquare, 4, 0, 0.42, 30, 12000, 8); });
+  c.jpeg(Tree::Builtin, "Image9.jpg",
+         [] { return photo(225, 150, kLowerShown, 16, Landmark::Terminus, 3, 3, 0.44, 14, 24000, 9); });
 }
 
 }  // namespace ag

@@ -198,7 +198,9 @@ void drawWalker(cairo_t* cr, const Outfit& o, double footX, double footY, Pose p
   const double s = o.height / 68, b = o.build;
   const Pt hip{0, -31 * s}, shoulder{0.5 * s, -51 * s};
   const double thigh = 15.5 * s, shin = 15.5 * s, upper = 11 * s, fore = 10 * s;
-  const Gait gait = gaitOf(pose);
+  Gait gait = gaitOf(pose);
+  if (pose != Pose::Stand)
+    for (double* a : {&gait.legF, &gait.legB, &gait.kneeB, &gait.armF, &gait.armB}) *a *= o.stride;
   const Rgb legBack = darker(o.skirt ? o.skin : o.bottom, 0.15), legFront = o.skirt ? o.skin : o.bottom;
   const double legW = (o.skirt ? 3.2 : 4.6) * s * b;
   auto leg = [&](double a, double k, Rgb c) {

@@ -31,8 +31,9 @@ struct Outfit {
   Hat hat = Hat::None;
   Extra extra = Extra::None;
   bool skirt = false;
-  double height = 68;  // feet to the top of the head, in pixels
-  double build = 1.0;  // width factor
+  double height = 68;   // feet to the top of the head, in pixels
+  double build = 1.0;   // width factor
+  double stride = 1.0;  // how far legs and arms swing in a step
 };
 
 enum class Pose { StepA, StepB, Stand };

@@ -21,6 +21,10 @@ struct SceneLayout {
 };
 
 void drawScene(cairo_t* cr, const SceneLayout& s);
+
+// The credits are one page centred on the axis that their fixed parts share,
+// ZPĚT and the two headings: x 387 of the credits panel (window x 382).
+inline constexpr double kCreditsAxis = 387;
 // The soft darkening and grain that makes a picture look like a photograph.
 void photoFinish(cairo_t* cr, double w, double h, unsigned seed);
 

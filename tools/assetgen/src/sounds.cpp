@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "dsp.h"
+#include "loudness.h"
 
 namespace ag {
 namespace {
@@ -35,7 +36,7 @@ Buffer horn(double seconds, std::initializer_list<double> pitches,
     double shaped = body(v) * 2.0 + v * 0.3;
     b[i] = static_cast<float>(tone2(tone(std::tanh(shaped * 1.1))) * env);
   }
-  finish(b, 0.78);
+  finishAt(b, loudness::kTraffic);
   return b;
 }
 
@@ -79,7 +80,7 @@ Buffer bells(std::initializer_list<std::pair<double, double>> strikes, double se
   const int fade = samples(0.7);
   for (int i = 0; i < fade; ++i)
     b[b.size() - 1 - static_cast<std::size_t>(i)] *= static_cast<float>(static_cast<double>(i) / fade);
-  finish(b, 0.8);
+  finishAt(b, loudness::kTown);
   return b;
 }
 
@@ -113,7 +114,7 @@ Buffer blackbird() {
   phrase(1.55, 6);
   // A second bird further off.
   for (int k = 0; k < 6; ++k) note(b, 0.9 + k * 0.09, 0.05, 4200, 3600, 0, 0.18);
-  finish(b, 0.72);
+  finishAt(b, loudness::kNature);
   return b;
 }
 
@@ -130,7 +131,7 @@ Buffer sparrows() {
     }
     t += r.range(0.06, 0.22);
   }
-  finish(b, 0.7);
+  finishAt(b, loudness::kNature);
   return b;
 }
 
@@ -148,7 +149,7 @@ Buffer cuckoo() {
   Biquad soft = Biquad::lowPass(5000);
   for (float& s : b) s = static_cast<float>(soft(s));
   b = room(b, 0.9, 0.18, 0.3);
-  finish(b, 0.72);
+  finishAt(b, loudness::kNature);
   return b;
 }
 
@@ -178,7 +179,7 @@ Buffer roadDrill() {
     v += humFilter(motor.saw(47) * 0.4 + hum.white() * 0.2) * 0.5;
     b[i] = static_cast<float>(v);
   }
-  finish(b, 0.8);
+  finishAt(b, loudness::kTown);
   return b;
 }
 
@@ -208,17 +209,17 @@ Buffer doors(bool opening) {
     v += thud(th2, n, t - slam - 0.05, 140, 0.3);
     b[i] = static_cast<float>(v);
   }
-  finish(b, 0.78);
+  finishAt(b, loudness::kDoors);
   return b;
 }
 
-// Applause of a few dozen hands, each clapping at its own pace.
+// Applause of a crowd of hands, each clapping at its own pace.
 Buffer applause() {
   const double seconds = 3.6;
   Buffer b(static_cast<std::size_t>(samples(seconds)));
   Rng r("Potlesk");
-  for (int hand = 0; hand < 46; ++hand) {
-    double rate = r.range(3.3, 5.2), t = r.range(0.0, 0.5), gain = r.range(0.3, 1.0);
+  for (int hand = 0; hand < 130; ++hand) {
+    double rate = r.range(3.3, 5.2), t = r.range(0.0, 0.5), gain = r.range(0.55, 1.0);
     double centre = r.range(800, 2600);
     Noise n(static_cast<std::uint64_t>(hand) + 100);
     while (t < seconds - 0.05) {
@@ -239,7 +240,7 @@ Buffer applause() {
     b[i] *= static_cast<float>(env);
   }
   b = room(b, 1.0, 0.2, 0.5);
-  finish(b, 0.8);
+  finishAt(b, loudness::kReward);
   return b;
 }
 
@@ -258,7 +259,7 @@ Buffer tremblerBell() {
     double tail = t < 1.25 ? 1.0 : std::exp(-(t - 1.25) / 0.05);
     b[i] = static_cast<float>((ring * env + n.white() * 0.15 * std::exp(-since / 0.002)) * tail);
   }
-  finish(b, 0.7);
+  finishAt(b, loudness::kWarning);
   return b;
 }
 
@@ -272,7 +273,7 @@ Buffer beeper() {
     double s = o.sine(1860);
     b[i] = static_cast<float>((s + 0.25 * std::sin(3 * 2 * M_PI * o.phase())) * env);
   }
-  finish(b, 0.62);
+  finishAt(b, loudness::kWarning);
   return b;
 }
 

@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "dsp.h"
+#include "loudness.h"
 
 namespace ag {
 namespace {
@@ -60,7 +61,7 @@ Buffer pass(double seconds, const Pass& p, const Engine& e, std::uint64_t seed) 
     double road = tyreTop(tyres(n.pink())) * 0.9 + air(n.white()) * 0.04 * near;
     b[i] = static_cast<float>((engine * 1.6 + road) * std::pow(near, 1.4));
   }
-  finish(b, 0.8);
+  finishAt(b, loudness::kTraffic);
   return b;
 }
 
@@ -80,7 +81,7 @@ Buffer police() {
     double s = std::tanh(3 * o.sine(f));
     b[i] = static_cast<float>(speaker(s) * 1.8 * std::pow(p.near(t), 1.1) + car[i] * 0.35);
   }
-  finish(b, 0.8);
+  finishAt(b, loudness::kTraffic);
   return b;
 }
 

@@ -70,29 +70,18 @@ void bin(cairo_t* cr, double x, double bottom, double s) {
   paint(cr, hex(0x3F444A), Look::flat(0.6));
 }
 
-// A glass shelter: posts, a roof, glass with a frame. `s` scales it for
-// the far side; people stand inside on the far side.
-void shelter(cairo_t* cr, double x0, double x1, double roof, double floor, double s, bool farSide) {
-  if (farSide) {
-    // The back wall seen through the open front: glass with a frame, a bench.
-    rect(cr, x0 + 4, roof + 8 * s, x1 - x0 - 8, 2 * s);
-    paint(cr, kSteel, Look::flat(0.8));
-    glassStreaks(cr, x0, x1, roof + 10 * s, floor - 16 * s);
-    bench(cr, x0 + 30 * s, floor - 14 * s, x1 - x0 - 60 * s, s);
-  }
+// The far side's glass shelter, seen through its open front: the back wall
+// with a bench, posts, and the roof with its fascia. `s` scales it.
+void shelter(cairo_t* cr, double x0, double x1, double roof, double floor, double s) {
+  rect(cr, x0 + 4, roof + 8 * s, x1 - x0 - 8, 2 * s);
+  paint(cr, kSteel, Look::flat(0.8));
+  glassStreaks(cr, x0, x1, roof + 10 * s, floor - 16 * s);
+  bench(cr, x0 + 30 * s, floor - 14 * s, x1 - x0 - 60 * s, s);
   const double postW = 3.5 * s;
   for (double px : {x0 + 2, (x0 + x1) / 2, x1 - 2 - postW}) {
     rect(cr, px, roof + 4 * s, postW, floor - roof - 4 * s);
     paint(cr, kSteel, Look::across(1.0, 0.2, 0.2));
   }
-  if (!farSide) {
-    rect(cr, x0 + 2, roof + 12 * s, x1 - x0 - 4, 2 * s);
-    paint(cr, kSteel, Look::flat(0.6));
-    rect(cr, x0 + 2, floor - 10 * s, x1 - x0 - 4, 2 * s);
-    paint(cr, kSteel, Look::flat(0.6));
-    glassStreaks(cr, x0, x1, roof + 14 * s, floor - 12 * s);
-  }
-  // Roof with its fascia.
   roundedRect(cr, x0 - 6 * s, roof, x1 - x0 + 12 * s, 8 * s, 2 * s);
   paint(cr, kSteel, Look{1.2, 0.35, 0.2});
   rect(cr, x0 - 6 * s, roof + 5 * s, x1 - x0 + 12 * s, 1.4 * s);
@@ -112,22 +101,17 @@ void display(cairo_t* cr, double cx, double y, double s) {
   stroke(cr, kSteel, 1.2 * s);
 }
 
-// A modern platform: a curved canopy on slim posts, a departure display.
-void platform(cairo_t* cr, double x0, double x1, double roof, double floor, double s, bool farSide) {
+// The far side's modern platform: a curved canopy on slim posts over a
+// glass wall, a bench and a bin, the departure display under the canopy.
+void platform(cairo_t* cr, double x0, double x1, double roof, double floor, double s) {
   const double postW = 3 * s;
   for (double px : {x0 + 10 * s, x1 - 10 * s - postW}) {
     rect(cr, px, roof + 6 * s, postW, floor - roof - 6 * s);
     paint(cr, hex(0x9AA3AD), Look::across(1.0, 0.3, 0.2));
   }
-  if (!farSide) {
-    rect(cr, x0 + 10 * s, floor - 40 * s, x1 - x0 - 20 * s, 1.6 * s);
-    paint(cr, hex(0x9AA3AD), Look::flat(0.5));
-    glassStreaks(cr, x0 + 10, x1 - 10, roof + 20 * s, floor - 40 * s);
-  } else {
-    glassStreaks(cr, x0 + 10, x1 - 10, roof + 10 * s, floor - 12 * s);
-    bench(cr, x0 + 40 * s, floor - 12 * s, 60 * s, s);
-    bin(cr, x1 - 50 * s, floor, s);
-  }
+  glassStreaks(cr, x0 + 10, x1 - 10, roof + 10 * s, floor - 12 * s);
+  bench(cr, x0 + 40 * s, floor - 12 * s, 60 * s, s);
+  bin(cr, x1 - 50 * s, floor, s);
   cairo_move_to(cr, x0, roof + 8 * s);
   cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, roof - 3 * s, x0 + (x1 - x0) * 0.7, roof - 3 * s, x1, roof + 8 * s);
   cairo_line_to(cr, x1, roof + 12 * s);
@@ -135,8 +119,66 @@ void platform(cairo_t* cr, double x0, double x1, double roof, double floor, doub
   cairo_close_path(cr);
   paint(cr, hex(0xE9EEF2), Look{1.2, 0.35, 0.25}.withLine(hex(0x56606B)));
   display(cr, (x0 + x1) / 2, roof + 14 * s, s);
-  // The platform edge with its tactile strip.
   rect(cr, x0, floor, x1 - x0, 2.5 * s);
+  paint(cr, hex(0xF2C230), Look::flat(0.6));
+}
+
+// The near side stands between the viewer and the bus, over its doors: every
+// piece of it stays below the doors' bottom edge (row kDoorsEnd), so the
+// doors are seen opening and the people boarding. The shelters are low,
+// their glass drawn only as its frame and a few glints.
+constexpr double kDoorsEnd = 50, kFloor = 128;
+
+// A low glass shelter: a flat roof on three posts over the waiting people,
+// the back wall towards the viewer as a frame with glints.
+void nearShelter(cairo_t* cr, double x0, double x1) {
+  const double roof = kDoorsEnd + 1;
+  for (double px : {x0 + 2, (x0 + x1) / 2 - 1.5, x1 - 5.5}) {
+    rect(cr, px, roof + 4, 3.5, kFloor - roof - 4);
+    paint(cr, kSteel, Look::across(1.0, 0.2, 0.2));
+  }
+  rect(cr, x0 + 2, kFloor - 9, x1 - x0 - 4, 2);
+  paint(cr, kSteel, Look::flat(0.6));
+  for (double x = x0 + 16; x < x1 - 16; x += 38) {
+    line(cr, x, kFloor - 14, x + 7, roof + 16);
+    line(cr, x + 4, kFloor - 20, x + 8, roof + 26);
+    stroke(cr, kGlassLine, 1.0);
+  }
+  roundedRect(cr, x0 - 6, roof, x1 - x0 + 12, 7, 2);
+  paint(cr, kSteel, Look{1.2, 0.35, 0.2});
+  rect(cr, x0 - 6, roof + 4, x1 - x0 + 12, 1.4);
+  setColor(cr, hex(0xF2C230));
+  cairo_fill(cr);
+}
+
+// The near platform: a shallow canopy on two posts, a low glass windbreak,
+// and the departure display on a pillar of its own at the left end.
+void nearPlatform(cairo_t* cr, double x0, double x1) {
+  const double roof = kDoorsEnd + 1;
+  for (double px : {x0 + 40, x1 - 12}) {
+    rect(cr, px, roof + 5, 3, kFloor - roof - 5);
+    paint(cr, hex(0x9AA3AD), Look::across(1.0, 0.3, 0.2));
+  }
+  rect(cr, x0 + 40, kFloor - 34, x1 - x0 - 52, 1.6);
+  paint(cr, hex(0x9AA3AD), Look::flat(0.5));
+  glassStreaks(cr, x0 + 40, x1 - 12, kFloor - 34, kFloor - 4);
+  cairo_move_to(cr, x0 + 30, roof + 6);
+  cairo_curve_to(cr, x0 + 30 + (x1 - x0 - 30) * 0.3, roof, x0 + 30 + (x1 - x0 - 30) * 0.7, roof, x1, roof + 6);
+  cairo_line_to(cr, x1, roof + 10);
+  cairo_curve_to(cr, x0 + 30 + (x1 - x0 - 30) * 0.7, roof + 4, x0 + 30 + (x1 - x0 - 30) * 0.3, roof + 4, x0 + 30,
+                 roof + 10);
+  cairo_close_path(cr);
+  paint(cr, hex(0xE9EEF2), Look{1.2, 0.35, 0.25}.withLine(hex(0x56606B)));
+  // The display pillar.
+  rect(cr, x0 + 14, roof + 20, 3, kFloor - roof - 20);
+  paint(cr, hex(0x9AA3AD), Look::across(1.0, 0.3, 0.2));
+  roundedRect(cr, x0 + 1, roof + 4, 30, 18, 2);
+  paint(cr, hex(0x15171B), Look{1.0, 0.2, 0.1}.withLine(hex(0x56606B)));
+  useFont(cr, Face::SansCondBold, 7);
+  setColor(cr, hex(0xFFA21F));
+  text(cr, x0 + 16, roof + 12, "20", Align::Centre);
+  text(cr, x0 + 16, roof + 19.5, "3 min", Align::Centre);
+  rect(cr, x0, kFloor, x1 - x0, 2.5);
   paint(cr, hex(0xF2C230), Look::flat(0.6));
 }
 
@@ -145,16 +187,16 @@ Picture near(int style) {
   cairo_t* cr = cv.cr();
   switch (style) {
     case 1:
-      shelter(cr, 30, 272, 6, 128, 1.0, false);
-      stopSign(cr, 12, 2, 128, 1.0);
+      nearShelter(cr, 30, 272);
+      stopSign(cr, 12, kDoorsEnd + 1, kFloor, 1.0);
       break;
     case 2:
-      stopSign(cr, 16, 8, 128, 1.0);
+      stopSign(cr, 16, kDoorsEnd + 1, kFloor, 1.0);
       bench(cr, 120, 118, 80, 1.0);
       bin(cr, 240, 128, 1.0);
       break;
     default:
-      platform(cr, 4, 285, 8, 130, 1.0, false);
+      nearPlatform(cr, 4, 285);
       break;
   }
   return cv.finish();
@@ -166,7 +208,7 @@ Picture far(int style) {
   const double s = 0.62, floor = 128;
   switch (style) {
     case 1:
-      shelter(cr, 70, 230, floor - 80, floor, s, true);
+      shelter(cr, 70, 230, floor - 80, floor, s);
       stopSign(cr, 56, floor - 74, floor, s);
       break;
     case 2:
@@ -175,7 +217,7 @@ Picture far(int style) {
       bin(cr, 190, floor, s);
       break;
     default:
-      platform(cr, 40, 250, floor - 82, floor, s, true);
+      platform(cr, 40, 250, floor - 82, floor, s);
       break;
   }
   return cv.finish();

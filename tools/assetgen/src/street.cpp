@@ -33,12 +33,14 @@ void centreLine(cairo_t* cr, double x0, double x1, bool worn) {
   }
 }
 
+// Drain gratings in the far gutter: along the near kerb they would stand
+// among the heads of the people waiting at a stop.
 void gullies(cairo_t* cr, double x0, double x1) {
   for (double x = std::floor(x0 / 300) * 300 + 140; x < x1; x += 300) {
-    rect(cr, x, kNearKerb - 5, 22, 4);
+    rect(cr, x, kFarLane + 1, 22, 4);
     paint(cr, hex(0x34373C), Look::flat(0.8));
     for (int k = 1; k < 5; ++k) {
-      line(cr, x + k * 4.4, kNearKerb - 5, x + k * 4.4, kNearKerb - 1);
+      line(cr, x + k * 4.4, kFarLane + 1, x + k * 4.4, kFarLane + 5);
       stroke(cr, hex(0x6A6E74), 1);
     }
   }

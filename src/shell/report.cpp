@@ -1,0 +1,141 @@
+#include "shell/report.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/game.h"
+#include "shell/punctuality.h"
+
+namespace kz {
+
+namespace {
+
+constexpr std::uint32_t kOnTimeGreen = 0x46DC46, kEarlyAmber = 0xFFB020, kLateRed = 0xFF4A3A, kPale = 0xB8C0D0;
+
+std::uint32_t verdictColor(Verdict v) {
+  switch (v) {
+    case Verdict::OnTime:
+      return kOnTimeGreen;
+    case Verdict::Early:
+      return kEarlyAmber;
+    case Verdict::Late:
+    case Verdict::Missed:
+      return kLateRed;
+  }
+  return kPale;
+}
+
+// The first stop of the shift not yet left, or none after the last. A stop
+// whose scenery has gone by with the doors shut is left too.
+int nextStop(const Game& g) {
+  const ShiftLog& log = g.shift;
+  for (int i = std::max(log.current, 0); i < log.served(); ++i) {
+    const bool gone = i == log.current && g.v.stopPhase <= 0;
+    if (!log.stops[static_cast<std::size_t>(i)].departure && !gone) return i;
+  }
+  return -1;
+}
+
+std::string resultText(const BestResult& r) { return starText(r.stars) + " " + std::to_string(r.score); }
+
+ShiftTotals totalsOf(const Game& g) {
+  ShiftTotals t;
+  for (int i = 0; i < g.shift.served(); ++i) t.delays.push_back(departureDelay(g.shift, i));
+  t.overSpeedHalfSeconds = g.v.overSpeedHalfSeconds;
+  t.overSpeedWarnings = g.v.overSpeedWarnings;
+  t.harshStops = g.v.harshStops;
+  return t;
+}
+
+void fillStopRows(Game& g) {
+  std::vector<std::string> names, planned, departed, delays;
+  const ShiftLog& log = g.shift;
+  for (int i = 0; i < log.served(); ++i) {
+    const StopTimes& t = log.stops[static_cast<std::size_t>(i)];
+    const std::optional<int> delay = departureDelay(log, i);
+    names.emplace_back(kLine20[i].name);
+    planned.push_back(formatClock(t.planned, false));
+    departed.push_back(t.departure ? formatClock(*t.departure) : "—");
+    delays.push_back((delay ? formatDelay(*delay) + " " : std::string()) + verdictWord(judge(delay)));
+  }
+  g.c.memoVykazZastavky->setLines(std::move(names));
+  g.c.memoVykazPlan->setLines(std::move(planned));
+  g.c.memoVykazOdjezd->setLines(std::move(departed));
+  g.c.memoVykazOdchylka->setLines(std::move(delays));
+}
+
+void fillSummary(Game& g) {
+  const ShiftLog& log = g.shift;
+  const Vars& v = g.v;
+  const StopTimes& last = log.stops[static_cast<std::size_t>(log.served() - 1)];
+  std::string arrival = "Příjezd na konečnou " + std::string(lastStopOf(*log.mission).name) + ": ";
+  arrival += last.arrival
+                 ? formatClock(*last.arrival) + " (" + formatDelay(delayBetween(last.planned, *last.arrival)) + ")"
+                 : "—";
+  arrival += ", plán " + formatClock(last.planned);
+  g.c.labVykazPrijezd->setCaption(arrival);
+  g.c.labVykazCestujici->setCaption("Přepraveno cestujících: " + std::to_string(v.boardedCount));
+  const int share = log.served() ? (100 * v.stopsOnTime + log.served() / 2) / log.served() : 0;
+  g.c.labVykazVcas->setCaption("Odjezdy včas: " + std::to_string(v.stopsOnTime) + " z " + std::to_string(log.served()) +
+                               " (" + std::to_string(share) + " %)");
+  const int over = v.overSpeedHalfSeconds;
+  g.c.labVykazRychlost->setCaption("O 10 km/h a víc nad limit: " + std::to_string(over / 2) + (over % 2 ? ",5" : "") +
+                                   " s, varování: " + std::to_string(v.overSpeedWarnings));
+  g.c.labVykazBrzdeni->setCaption("Prudká brzdění: " + std::to_string(v.harshStops));
+}
+
+}  // namespace
+
+void showLiveDelay(Game& g) {
+  const ShiftLog& log = g.shift;
+  Control& delay = *g.c.labZpozdeni;
+  Control& word = *g.c.labPresnost;
+  if (log.mission && log.departedOnce) {
+    const Verdict verdict = judge(g.v.lastDelay);
+    delay.setCaption(formatDelay(g.v.lastDelay));
+    word.setCaption(verdictWord(verdict));
+    delay.setFontColor(verdictColor(verdict));
+    word.setFontColor(verdictColor(verdict));
+  } else {
+    delay.setCaption("–:––");
+    word.setCaption("jízdní řád");
+    delay.setFontColor(kPale);
+    word.setFontColor(kPale);
+  }
+  const int next = log.mission ? nextStop(g) : -1;
+  g.c.labDalsiPlan->setCaption(
+      next < 0 ? "" : "další " + formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  // Centred in the box whatever the width of the text.
+  for (Control* c : {&delay, &word, g.c.labDalsiPlan}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+}
+
+void showShiftReport(Game& g) {
+  ShiftLog& log = g.shift;
+  if (!log.recording()) return;
+  log.finished = true;
+  const Mission& m = *log.mission;
+  g.c.labVykaz->setCaption("Výkaz směny " + std::to_string(m.number) + " · linka " + m.line);
+  fillStopRows(g);
+  fillSummary(g);
+  Vars& v = g.v;
+  v.shiftScore = scoreOf(totalsOf(g));
+  v.shiftStars = starsFor(v.shiftScore);
+  g.c.labVykazSkore->setCaption("Skóre " + std::to_string(v.shiftScore) + " ze 100");
+  g.c.labVykazHvezdy->setCaption(starText(v.shiftStars));
+  const std::optional<BestResult> before = g.best[static_cast<std::size_t>(m.number - 1)];
+  v.newBest = recordResult(g.best, m.number, {v.shiftScore, v.shiftStars}) ? 1 : 0;
+  g.c.labVykazRekord->setCaption(v.newBest ? "Nový rekord!" : "Rekord: " + resultText(*before));
+  g.c.panVykaz->show();
+  showBestResults(g);
+  if (v.newBest) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
+}
+
+void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }
+
+void showBestResults(Game& g) {
+  Control* labels[] = {g.c.labRekord1, g.c.labRekord2, g.c.labRekord3, g.c.labRekord4, g.c.labRekord5,
+                       g.c.labRekord6, g.c.labRekord7, g.c.labRekord8, g.c.labRekord9};
+  for (std::size_t i = 0; i < std::size(labels); ++i) labels[i]->setCaption(g.best[i] ? resultText(*g.best[i]) : "");
+}
+
+}  // namespace kz
