@@ -5,6 +5,7 @@
 
 #include "shell/game.h"
 #include "shell/line20.h"
+#include "stops/doors.h"
 
 namespace kz {
 
@@ -14,7 +15,6 @@ constexpr const char* kBrakeAir = "Zvuky/Brzda.wav";
 constexpr const char* kOpeningAir = "Zvuky/VzduchOtevreni.wav";
 constexpr const char* kClosingAir = "Zvuky/VzduchZavreni.wav";
 constexpr std::int32_t kTopThrottle = 200;
-constexpr std::int32_t kDoorsClosed = 0, kDoorsClosing = 3;
 
 // clang-format off
 // The engine from idle to the top speed: its pitch (rate) and loudness

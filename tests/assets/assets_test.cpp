@@ -348,6 +348,37 @@ TEST(Stops, NoStreetFurnitureStandsInTheRowsOfTheWaitingCrowd) {
   }
 }
 
+// The captions engraved under the upper displays stay legible when the window
+// is scaled up: capitals at least 7 rows high, and the háčky and čárky above
+// them apart from the letters by a dark row.
+TEST(Dashboard, TheUpperCaptionsAreLargeWithTheirAccentsApart) {
+  const kz::Image strip = load(Root::Data, "Textures/PanelHorni.bmp");
+  struct Caption {
+    const char* text;
+    int x0, x1;  // the columns it is written in
+    bool accents;
+  };
+  for (const Caption& c :
+       {Caption{"LINKA", 12, 70, false}, Caption{"PŘÍŠTÍ ZASTÁVKA", 104, 240, true}, Caption{"ČAS", 452, 490, true}}) {
+    // Per row below the displays: lit (a letter crosses it) or dark.
+    std::string rows;
+    for (int y = 44; y < strip.height; ++y) {
+      int most = 0;
+      for (int x = c.x0; x < c.x1; ++x) {
+        const std::uint32_t p = rgb(strip.at(x, y));
+        most = std::max<int>(most, (299 * (p >> 16) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000);
+      }
+      rows += most >= 120 ? '#' : most < 100 ? '.' : '-';
+    }
+    const std::size_t letters = rows.rfind(std::string(7, '#'));
+    EXPECT_NE(letters, std::string::npos) << c.text << ": capitals under 7 rows, rows " << rows;
+    if (c.accents && letters != std::string::npos) {
+      EXPECT_NE(rows.substr(0, letters).find("#."), std::string::npos)
+          << c.text << ": no accent apart from the letters, rows " << rows;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The landscape: one sky for all pieces, so seams never show.
 
