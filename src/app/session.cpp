@@ -34,11 +34,7 @@ namespace {
 // end of the coordinates has its centre beyond them, far outside the window:
 // the point is kept there rather than wrapped round into it.
 std::pair<int, int> centre(const Control& c) {
-  auto clamp = [](std::int64_t v) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-  };
-  return {clamp(std::int64_t{c.absLeft()} + c.width() / 2), clamp(std::int64_t{c.absTop()} + c.height() / 2)};
+  return {clampToInt(std::int64_t{c.absLeft()} + c.width() / 2), clampToInt(std::int64_t{c.absTop()} + c.height() / 2)};
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Game::Game(Services s)
   applyVolumes(*this);
 }
 
-void Game::dispatch(void (*handler)(Game&)) {
+void Game::dispatch(Handler handler) {
   if (!handler) return;
   attempt([&] { handler(*this); });
   followRoad(*this);

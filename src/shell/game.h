@@ -90,6 +90,7 @@ class Game {
   ShiftLog shift;
   BestResults best;
   std::string resultsPath;
+  bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
   RoadSound road;
   // The save file is there but could not be read: it is left as it is, so
@@ -99,7 +100,7 @@ class Game {
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road
   // sound follows what the handler did.
-  void dispatch(void (*handler)(Game&));
+  void dispatch(Handler handler);
   // The same for one step of a handler that must not stop the steps after it.
   void attempt(const std::function<void()>& step);
 

@@ -25,10 +25,14 @@ std::uint32_t verdictColor(Verdict v) {
   return kPale;
 }
 
-// The first stop of the shift not yet left, or none after the last.
-int nextStop(const ShiftLog& log) {
-  for (int i = std::max(log.current, 0); i < log.served(); ++i)
-    if (!log.stops[static_cast<std::size_t>(i)].departure) return i;
+// The first stop of the shift not yet left, or none after the last. A stop
+// whose scenery has gone by with the doors shut is left too.
+int nextStop(const Game& g) {
+  const ShiftLog& log = g.shift;
+  for (int i = std::max(log.current, 0); i < log.served(); ++i) {
+    const bool gone = i == log.current && g.v.stopPhase <= 0;
+    if (!log.stops[static_cast<std::size_t>(i)].departure && !gone) return i;
+  }
   return -1;
 }
 
@@ -98,7 +102,7 @@ void showLiveDelay(Game& g) {
     delay.setFontColor(kPale);
     word.setFontColor(kPale);
   }
-  const int next = log.mission ? nextStop(log) : -1;
+  const int next = log.mission ? nextStop(g) : -1;
   g.c.labDalsiPlan->setCaption(
       next < 0 ? "" : "další " + formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
   // Centred in the box whatever the width of the text.
@@ -123,7 +127,7 @@ void showShiftReport(Game& g) {
   g.c.labVykazRekord->setCaption(v.newBest ? "Nový rekord!" : "Rekord: " + resultText(*before));
   g.c.panVykaz->show();
   showBestResults(g);
-  if (v.newBest) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
+  if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }

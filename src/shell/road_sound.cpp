@@ -5,6 +5,7 @@
 
 #include "shell/game.h"
 #include "shell/line20.h"
+#include "stops/doors.h"
 
 namespace kz {
 
@@ -14,7 +15,6 @@ constexpr const char* kBrakeAir = "Zvuky/Brzda.wav";
 constexpr const char* kOpeningAir = "Zvuky/VzduchOtevreni.wav";
 constexpr const char* kClosingAir = "Zvuky/VzduchZavreni.wav";
 constexpr std::int32_t kTopThrottle = 200;
-constexpr std::int32_t kDoorsClosed = 0, kDoorsClosing = 3;
 
 // clang-format off
 // The engine from idle to the top speed: its pitch (rate) and loudness
@@ -23,15 +23,18 @@ constexpr double kIdleRate = 1.0,  kTopRate = 2.2;
 constexpr double kIdleGain = 0.5,  kTopGain = 1.0;
 constexpr double kCoastingGain = 0.8;
 // clang-format on
+// The engine is off load once the throttle has not been pressed for a second.
+constexpr std::int64_t kCoastingAfterMs = 1000;
 
 const char* engineOf(const Mission& m) {
   return m.model == BusModel::IrisbusCitelis ? "Zvuky/MotorCitelis.wav" : "Zvuky/MotorKarosa.wav";
 }
 
 void followEngine(Game& g, RoadSound& s, const Mission& m) {
+  const bool coasting = s.moving && g.scene.scheduler().now() - s.lastRise >= kCoastingAfterMs;
   const double speed = s.moving ? std::clamp(g.v.throttle, 0, kTopThrottle) / double(kTopThrottle) : 0.0;
   const double rate = kIdleRate + (kTopRate - kIdleRate) * speed;
-  const double gain = (kIdleGain + (kTopGain - kIdleGain) * speed) * (s.moving && s.coasting ? kCoastingGain : 1.0);
+  const double gain = (kIdleGain + (kTopGain - kIdleGain) * speed) * (coasting ? kCoastingGain : 1.0);
   const char* engine = engineOf(m);
   if (engine == s.engine && rate == s.rate && gain == s.gain) return;
   s.engine = engine;
@@ -44,7 +47,7 @@ void followEngine(Game& g, RoadSound& s, const Mission& m) {
 void startDrive(Game& g, RoadSound& s) {
   s.driving = true;
   s.moving = false;
-  s.coasting = false;
+  s.lastRise = g.scene.scheduler().now();
   s.throttle = g.v.throttle;
   s.doorState = g.v.doorState;
   s.stopIndex = g.v.stopIndex;
@@ -82,7 +85,7 @@ void followRoad(Game& g) {
   const bool moving = g.t.tJedem->enabled();
   if (s.moving && !moving) g.layers.air(kBrakeAir);
   s.moving = moving;
-  if (v.throttle != s.throttle) s.coasting = v.throttle < s.throttle;
+  if (v.throttle > s.throttle) s.lastRise = g.scene.scheduler().now();
   s.throttle = v.throttle;
   followEngine(g, s, *m);
 

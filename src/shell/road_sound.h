@@ -15,7 +15,7 @@ class Game;
 struct RoadSound {
   bool driving = false;  // a shift is being driven: the engine runs
   bool moving = false;
-  bool coasting = false;  // the throttle went down last, not up
+  std::int64_t lastRise = 0;  // virtual time of the last throttle press that counted
   std::int32_t throttle = 0, doorState = 0, stopIndex = 1, stopPhase = 0;
   std::string engine;  // what the engine layer was last told
   double rate = 0, gain = 0;

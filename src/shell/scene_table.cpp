@@ -18,6 +18,9 @@ constexpr FontSpec kSans = font("MS Sans Serif", 11, false, kBlack);
 
 constexpr std::uint32_t kInherit = 0xFFFFFFFFu;
 
+// The handlers of the tables; they become the toolkit's Handler when bound.
+using GameHandler = void (*)(Game&);
+
 // Ours: the dark display of the live delay, the report's ground, its pale
 // captions and its fonts.
 constexpr std::uint32_t kDisplay = 0x161A22, kReport = 0x141C2C, kPale = 0xB8C0D0;
@@ -40,8 +43,8 @@ struct Def {
   const char* builtin = nullptr;  // built-in picture
   const char* glyph = nullptr;    // bitmap button glyph
   int fitW = 0, fitH = 0;         // a picture shown shrunk into this box; 0: as it is
-  Handler click = nullptr;
-  Handler move = nullptr;
+  GameHandler click = nullptr;
+  GameHandler move = nullptr;
 };
 
 #define PIC(n, l, t, w, h) .name = #n, .kind = Kind::Picture, .left = l, .top = t, .width = w, .height = h
@@ -235,7 +238,7 @@ struct TimerDef {
   const char* name;
   int interval;
   bool enabled;
-  Handler handler;
+  GameHandler handler;
 };
 constexpr TimerDef kTimerDefs[] = {
     {"tJedem", 100, false, tJedemTimer},       {"tKontrola1", 1, true, tKontrola1Timer},

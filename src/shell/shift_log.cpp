@@ -108,6 +108,7 @@ void sampleDriving(Game& g) {
   if (over) ++v.overSpeedHalfSeconds;
   if (over && !log.overSpeed) ++v.overSpeedWarnings;
   log.overSpeed = over;
+  showLiveDelay(g);  // the next stop changes once a stop has gone by unserved
 }
 
 }  // namespace kz

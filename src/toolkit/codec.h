@@ -50,6 +50,17 @@ std::vector<std::uint8_t> encodePng(const Image& image);
 std::vector<std::string> decodeText1250(std::span<const std::uint8_t> bytes,
                                         std::size_t maxLines = static_cast<std::size_t>(-1));
 
+// The character every malformed or unknown sequence becomes.
+inline constexpr char32_t kReplacementChar = 0xFFFD;
+
+// Decodes the UTF-8 character at s[i] and moves i past it. A malformed
+// sequence (cut short, a stray continuation byte, an overlong form, a
+// surrogate, past U+10FFFF) yields U+FFFD and moves i past its first byte
+// only, so the bytes after it are read afresh.
+char32_t nextUtf8(std::string_view s, std::size_t& i);
+// Code points of a whole UTF-8 string, by the same rules.
+std::u32string decodeUtf8(std::string_view s);
+
 // UTF-8 to code page 1250; a character the code page lacks (or a broken UTF-8
 // sequence) becomes '?'.
 std::string encode1250(std::string_view utf8);

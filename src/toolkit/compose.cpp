@@ -1,43 +1,15 @@
+// What a compose draws and what it may leave: the items of the scene in
+// painting order, what changed since the last frame, and what hides what.
 #include "toolkit/compose.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
-#include <cstring>
 
 namespace kz {
 
 namespace {
-constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr int kMinHole = 32;
 // Stands for "nothing was here" among the last frame's items.
 const Compositor::Drawn kNew{nullptr, 0, 0, 0, {0, 0, 0, 0}, false};
-constexpr std::uint32_t kFace = 0xC0C0C0, kLight = 0xFFFFFF, kShadow = 0x808080, kDark = 0x404040;
-
-inline std::uint32_t blend(std::uint32_t dst, std::uint32_t rgb, unsigned a) {
-  unsigned ia = 255 - a;
-  unsigned r = (((rgb >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * ia + 127) / 255;
-  unsigned g = (((rgb >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * ia + 127) / 255;
-  unsigned b = ((rgb & 0xFF) * a + (dst & 0xFF) * ia + 127) / 255;
-  return kOpaque | (r << 16) | (g << 8) | b;
-}
-}  // namespace
-
-namespace {
-// Takes `cut` out of a set of disjoint rectangles: each it overlaps leaves up
-// to four.
-void cutOut(std::vector<Rect>& pieces, const Rect& cut) {
-  for (std::size_t n = pieces.size(); n-- > 0;) {
-    const Rect p = pieces[n];
-    const Rect h = p.intersect(cut);
-    if (h.empty()) continue;
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(n));
-    const Rect parts[] = {
-        {p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1}, {h.x1, h.y0, p.x1, h.y1}};
-    for (const Rect& q : parts)
-      if (!q.empty()) pieces.push_back(q);
-  }
-}
 
 // Whether a control paints every pixel of its rectangle opaquely: those with
 // a surface of their own do, and so do filled labels and the gauge.
@@ -51,70 +23,16 @@ bool contains(const Rect& outer, const Rect& r) {
 }
 }  // namespace
 
-Rect Rect::intersect(const Rect& o) const {
-  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
-void fillRect(Frame& f, Rect clip, Rect r, std::uint32_t rgb) {
-  Rect c = clip.intersect(r).intersect({0, 0, f.width, f.height});
-  if (c.empty()) return;
-  std::uint32_t px = kOpaque | rgb;
-  for (int y = c.y0; y < c.y1; ++y) std::fill_n(f.row(y) + c.x0, c.x1 - c.x0, px);
-}
-
-void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThrough) {
-  Rect c = clip.intersect({x, y, x + s.width(), y + s.height()}).intersect({0, 0, f.width, f.height});
-  if (c.empty()) return;
-  const int w = s.width();
-  for (int dy = c.y0; dy < c.y1; ++dy) {
-    const int sy = dy - y;
-    const std::uint32_t* src = &s.image.pixels[static_cast<std::size_t>(sy) * w];
-    std::uint32_t* dst = f.row(dy);
-    if (!seeThrough) {
-      std::memcpy(dst + c.x0, src + (c.x0 - x), sizeof(std::uint32_t) * (c.x1 - c.x0));
-      continue;
-    }
-    // Copy each run of opaque pixels whole.
-    for (std::uint32_t i = s.rowRuns[sy]; i < s.rowRuns[sy + 1]; ++i) {
-      int a = x + s.runs[i].x, b = a + s.runs[i].len;
-      if (b <= c.x0) continue;
-      if (a >= c.x1) break;
-      a = std::max(a, c.x0);
-      b = std::min(b, c.x1);
-      std::memcpy(dst + a, src + (a - x), sizeof(std::uint32_t) * (b - a));
-    }
-  }
-}
-
-void bevel(Frame& f, Rect clip, Rect r, bool raised) {
-  std::uint32_t tl = raised ? kLight : kShadow, br = raised ? kShadow : kLight;
-  fillRect(f, clip, {r.x0, r.y0, r.x1, r.y0 + 1}, tl);
-  fillRect(f, clip, {r.x0, r.y0, r.x0 + 1, r.y1}, tl);
-  fillRect(f, clip, {r.x0, r.y1 - 1, r.x1, r.y1}, br);
-  fillRect(f, clip, {r.x1 - 1, r.y0, r.x1, r.y1}, br);
-}
-
-void Compositor::drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text,
-                          bool mnemonic, std::uint32_t color) {
-  if (text.empty()) return;
-  const Rect seen = clip.intersect({0, 0, f.width, f.height});
-  if (seen.empty()) return;
-  // Only the part of the line that can be seen is rendered.
-  auto along = [x](int px) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{px} - x, 0, INT_MAX)); };
-  const TextMask& m = fonts_.render(font, text, mnemonic, along(seen.x0), along(seen.x1));
-  const int mx = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + m.x0, INT_MIN / 2, INT_MAX / 2));
-  Rect c = seen.intersect({mx, y, mx + m.width, y + m.height});
-  if (c.empty()) return;
-  for (int dy = c.y0; dy < c.y1; ++dy) {
-    const std::size_t my = static_cast<std::size_t>(dy - y);
-    const std::uint8_t* a = &m.alpha[my * m.width];
-    std::uint32_t* dst = f.row(dy);
-    const int from = std::max(c.x0, mx + m.inkFrom[my]), to = std::min(c.x1, mx + m.inkTo[my]);
-    for (int dx = from; dx < to; ++dx) {
-      unsigned av = a[dx - mx];
-      if (av == 0) continue;
-      dst[dx] = av == 255 ? (kOpaque | color) : blend(dst[dx], color, av);
-    }
+void cutOut(std::vector<Rect>& pieces, const Rect& cut) {
+  for (std::size_t n = pieces.size(); n-- > 0;) {
+    const Rect p = pieces[n];
+    const Rect h = p.intersect(cut);
+    if (h.empty()) continue;
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(n));
+    const Rect parts[] = {
+        {p.x0, p.y0, p.x1, h.y0}, {p.x0, h.y1, p.x1, p.y1}, {p.x0, h.y0, h.x0, h.y1}, {h.x1, h.y0, p.x1, h.y1}};
+    for (const Rect& q : parts)
+      if (!q.empty()) pieces.push_back(q);
   }
 }
 
@@ -147,43 +65,6 @@ void Compositor::compose(const Scene& scene, Frame& frame) {
   lastClip_ = clip;
 }
 
-// Draws everything that shows inside `region`, leaving alone the parts kept
-// from the last frame.
-void Compositor::paintRegion(Rect region, Frame& frame) {
-  if (region.empty()) return;
-  region_.clear();
-  for (const Item& it : items_) {
-    Item r = it;
-    r.extent = it.extent.intersect(region);
-    if (r.extent.empty()) continue;
-    r.clip = it.clip.intersect(region);
-    region_.push_back(r);
-  }
-  occlude(region);
-  for (const Item& it : region_) {
-    if (it.hidden) continue;
-    if (it.face) {
-      paintFace(it, frame);
-    } else if (it.c->kind() == Kind::Picture) {
-      paintPicture(it, frame);
-    } else {
-      forEachClip(it, it.clip, [&](const Rect& clip) { paint(*it.c, it.x, it.y, clip, frame); });
-    }
-  }
-}
-
-// Calls `draw(piece)` for pieces of `clip` that together are all of it
-// within the item's extent but the pixels kept from the last frame: what
-// draws whole rectangles (text, bevels, buttons) must not touch those.
-template <class DrawFn>
-void Compositor::forEachClip(const Item& it, Rect clip, DrawFn&& draw) {
-  clip = clip.intersect(it.extent);
-  pieces_.clear();
-  pieces_.push_back(clip);
-  for (const Rect& k : keep_) cutOut(pieces_, k);
-  for (const Rect& p : pieces_) draw(p);
-}
-
 // Lists what the compose draws, in painting order: each parent's face (its
 // colour, a panel's bevel and caption) before its children, panels opened in
 // place. Hidden controls and those wholly outside their parent are left out.
@@ -191,14 +72,16 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
   items_.push_back({&parent, ox, oy, clip, clip, fill, true});
   for (const Control* c : Scene::paintOrder(parent)) {
     if (!c->visible()) continue;
-    const int x = ox + c->left(), y = oy + c->top();
-    Rect extent = clip.intersect({x, y, x + c->width(), y + c->height()});
+    const std::int64_t ax = std::int64_t{ox} + c->left(), ay = std::int64_t{oy} + c->top();
+    Rect extent = clip.intersect(Rect::at(ax, ay, c->width(), c->height()));
     if (c->kind() == Kind::Picture) {
       if (!c->shownPicture()) continue;
       // Never stretched: a picture smaller than its rectangle draws only itself.
-      extent = extent.intersect({x, y, x + c->shownPicture()->width(), y + c->shownPicture()->height()});
+      extent = extent.intersect(Rect::at(ax, ay, c->shownPicture()->width(), c->shownPicture()->height()));
     }
     if (extent.empty()) continue;
+    // Reaching into the clip, its corner lies less than an int's reach from it.
+    const int x = static_cast<int>(ax), y = static_cast<int>(ay);
     if (c->kind() == Kind::Panel) {
       gather(*c, x, y, extent, c->color());
       continue;
@@ -327,223 +210,6 @@ void Compositor::occlude(Rect region) {
         if (contains(o, r)) return;
       above_.push_back(r);
     });
-  }
-}
-
-// Calls `row(y, holes, n)` for every row of the item, with the x intervals
-// (sorted, disjoint) hidden there by the items above. Rows are taken in
-// bands over which the holes stay the same.
-template <class RowFn>
-void Compositor::forEachRow(const Item& it, RowFn&& row) {
-  const Rect& e = it.extent;
-  bands_.clear();
-  bands_.push_back(e.y0);
-  bands_.push_back(e.y1);
-  for (std::uint32_t i = it.holesFrom; i < it.holesTo; ++i) {
-    bands_.push_back(holes_[i].y0);
-    bands_.push_back(holes_[i].y1);
-  }
-  std::sort(bands_.begin(), bands_.end());
-  bands_.erase(std::unique(bands_.begin(), bands_.end()), bands_.end());
-  for (std::size_t b = 0; b + 1 < bands_.size(); ++b) {
-    const int y0 = bands_[b], y1 = bands_[b + 1];
-    band_.clear();
-    for (std::uint32_t i = it.holesFrom; i < it.holesTo; ++i)
-      if (holes_[i].y0 <= y0 && holes_[i].y1 >= y1) band_.push_back({holes_[i].x0, holes_[i].x1});
-    std::sort(band_.begin(), band_.end(), [](const Interval& l, const Interval& r) { return l.a < r.a; });
-    std::size_t n = 0;
-    for (const Interval& h : band_) {
-      if (n > 0 && h.a <= band_[n - 1].b)
-        band_[n - 1].b = std::max(band_[n - 1].b, h.b);
-      else
-        band_[n++] = h;
-    }
-    for (int y = y0; y < y1; ++y) row(y, band_.data(), n);
-  }
-}
-
-namespace {
-// Calls `piece(x0, x1)` for the parts of [a, b) outside the holes.
-template <class PieceFn>
-inline void outsideHoles(int a, int b, const Compositor::Interval* holes, std::size_t n, PieceFn&& piece) {
-  for (std::size_t k = 0; k < n && a < b; ++k) {
-    if (holes[k].b <= a) continue;
-    if (holes[k].a >= b) break;
-    if (holes[k].a > a) piece(a, holes[k].a);
-    a = holes[k].b;
-  }
-  if (a < b) piece(a, b);
-}
-}  // namespace
-
-void Compositor::paintPicture(const Item& it, Frame& f) {
-  const Sprite& sp = *it.c->shownPicture();
-  if (it.holesFrom == it.holesTo) {
-    blitSprite(f, it.extent, it.x, it.y, sp, it.c->transparent());
-    return;
-  }
-  const Rect& e = it.extent;
-  forEachRow(it, [&](int y, const Interval* holes, std::size_t n) {
-    const std::uint32_t* src = &sp.image.pixels[static_cast<std::size_t>(y - it.y) * sp.width()] - it.x;
-    std::uint32_t* dst = f.row(y);
-    auto copy = [&](int a, int b) { std::memcpy(dst + a, src + a, sizeof(std::uint32_t) * (b - a)); };
-    if (!it.c->transparent()) {
-      outsideHoles(e.x0, e.x1, holes, n, copy);
-      return;
-    }
-    const int sy = y - it.y;
-    for (std::uint32_t i = sp.rowRuns[sy]; i < sp.rowRuns[sy + 1]; ++i) {
-      const int a = std::max(e.x0, it.x + sp.runs[i].x), b = std::min(e.x1, it.x + sp.runs[i].x + sp.runs[i].len);
-      if (b <= e.x0) continue;
-      if (a >= e.x1) break;
-      outsideHoles(a, b, holes, n, copy);
-    }
-  });
-}
-
-// What a window or panel draws under its children: its colour where nothing
-// covers it, a panel's bevel and centred caption.
-void Compositor::paintFace(const Item& it, Frame& f) {
-  const std::uint32_t px = kOpaque | it.fill;
-  forEachRow(it, [&](int y, const Interval* holes, std::size_t n) {
-    std::uint32_t* row = f.row(y);
-    outsideHoles(it.extent.x0, it.extent.x1, holes, n, [&](int a, int b) { std::fill(row + a, row + b, px); });
-  });
-  const Control& c = *it.c;
-  if (c.kind() != Kind::Panel) return;
-  const Rect r{it.x, it.y, it.x + c.width(), it.y + c.height()};
-  if (!c.bevel() && c.caption().empty()) return;
-  forEachClip(it, it.extent, [&](const Rect& clip) {
-    if (c.bevel()) bevel(f, clip, r, true);
-    if (!c.caption().empty()) {
-      const TextMask& m = fonts_.render(c.font(), c.caption());
-      drawText(f, clip, it.x + (c.width() - m.advance) / 2, it.y + (c.height() - m.height) / 2, c.font(), c.caption(),
-               false, c.font().color);
-    }
-  });
-}
-
-void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
-  const Rect r{x, y, x + c.width(), y + c.height()};
-  const Rect inner = clip.intersect(r);
-  if (inner.empty()) return;
-  switch (c.kind()) {
-    case Kind::Window:
-    case Kind::Panel:
-      break;  // drawn as a face under their children
-    case Kind::Picture:
-      if (c.shownPicture()) blitSprite(f, inner, x, y, *c.shownPicture(), c.transparent());
-      break;
-    case Kind::Label:
-      if (!c.transparent()) fillRect(f, inner, r, c.color());
-      drawText(f, inner, x, y, c.font(), c.caption(), false, c.font().color);
-      break;
-    case Kind::Shape: {
-      // An ellipse filling the rectangle, 1-pixel black outline.
-      const double rx = c.width() / 2.0, ry = c.height() / 2.0;
-      for (int py = inner.y0; py < inner.y1; ++py) {
-        for (int px = inner.x0; px < inner.x1; ++px) {
-          double nx = (px - x + 0.5 - rx) / rx, ny = (py - y + 0.5 - ry) / ry;
-          double d = nx * nx + ny * ny;
-          if (d > 1.0) continue;
-          double ix = (px - x + 0.5 - rx) / std::max(0.5, rx - 1), iy = (py - y + 0.5 - ry) / std::max(0.5, ry - 1);
-          f.row(py)[px] = kOpaque | (ix * ix + iy * iy > 1.0 ? 0 : c.color());
-        }
-      }
-      break;
-    }
-    case Kind::Gauge: {
-      fillRect(f, inner, r, 0x000000);
-      Rect body{x + 1, y + 1, r.x1 - 1, r.y1 - 1};
-      fillRect(f, inner, body, c.color());
-      int bar = (body.x1 - body.x0) * c.value() / 100;
-      fillRect(f, inner, {body.x0, body.y0, body.x0 + bar, body.y1}, c.foreColor());
-      break;
-    }
-    case Kind::BitBtn:
-    case Kind::Button: {
-      fillRect(f, inner, r, kFace);
-      fillRect(f, inner, {r.x0, r.y0, r.x1, r.y0 + 1}, kLight);
-      fillRect(f, inner, {r.x0, r.y0, r.x0 + 1, r.y1}, kLight);
-      fillRect(f, inner, {r.x0, r.y1 - 1, r.x1, r.y1}, kDark);
-      fillRect(f, inner, {r.x1 - 1, r.y0, r.x1, r.y1}, kDark);
-      fillRect(f, inner, {r.x0 + 1, r.y1 - 2, r.x1 - 1, r.y1 - 1}, kShadow);
-      fillRect(f, inner, {r.x1 - 2, r.y0 + 1, r.x1 - 1, r.y1 - 1}, kShadow);
-      const Sprite* g = c.kind() == Kind::BitBtn && c.glyph() ? c.glyph().get() : nullptr;
-      const TextMask* m = c.caption().empty() ? nullptr : &fonts_.render(c.font(), c.caption(), true);
-      int gw = g ? g->width() : 0, tw = m ? m->advance : 0;
-      int gap = g && m ? 4 : 0;
-      int cx = x + (c.width() - gw - gap - tw) / 2;
-      if (g) {
-        blitSprite(f, inner, cx, y + (c.height() - g->height()) / 2, *g, true);
-        if (!c.enabled()) {
-          // A disabled button's glyph is dimmed towards the face.
-          Rect gr = inner.intersect(
-              {cx, y + (c.height() - g->height()) / 2, cx + gw, y + (c.height() - g->height()) / 2 + g->height()});
-          for (int py = gr.y0; py < gr.y1; ++py)
-            for (int px = gr.x0; px < gr.x1; ++px) {
-              auto& p = f.row(py)[px];
-              p = blend(p, kFace, 150);
-            }
-        }
-      }
-      if (m) {
-        std::uint32_t col = c.enabled() ? c.font().color : kShadow;
-        drawText(f, inner, cx + gw + gap, y + (c.height() - m->height) / 2, c.font(), c.caption(), true, col);
-      }
-      break;
-    }
-    case Kind::Memo: {
-      fillRect(f, inner, r, c.color());
-      if (c.sunken()) {
-        bevel(f, inner, r, false);
-        bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, false);
-      }
-      Rect text = inner.intersect({r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2});
-      const int avail = c.width() - 4;
-      int ty = y + 2;
-      auto emit = [&](const std::string& line) {
-        int lw = 0, lh = 0;
-        fonts_.measure(c.font(), line, lw, lh);
-        int tx = c.centred() ? x + 2 + (avail - lw) / 2 : x + 2;
-        drawText(f, text, tx, ty, c.font(), line, false, c.font().color);
-        ty += lh;
-      };
-      for (const std::string& line : c.lines()) {
-        // Word wrap at spaces; a word wider than the box stands on its own.
-        std::string cur;
-        std::size_t i = 0;
-        if (line.empty()) emit(line);
-        while (i < line.size() && ty <= r.y1) {  // no further than the box shows
-          std::size_t sp = line.find(' ', i);
-          std::string word = line.substr(i, sp == std::string::npos ? std::string::npos : sp - i + 1);
-          i = sp == std::string::npos ? line.size() : sp + 1;
-          std::string trial = cur + word;
-          int tw = 0, th = 0;
-          std::string trimmed = trial;
-          while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-          fonts_.measure(c.font(), trimmed, tw, th);
-          if (tw > avail && !cur.empty()) {
-            while (!cur.empty() && cur.back() == ' ') cur.pop_back();
-            emit(cur);
-            cur = word;
-          } else {
-            cur = trial;
-          }
-        }
-        if (!cur.empty()) {
-          while (!cur.empty() && cur.back() == ' ') cur.pop_back();
-          emit(cur);
-        }
-        if (ty > r.y1) break;
-      }
-      break;
-    }
-    case Kind::Edit:
-      fillRect(f, inner, r, 0xFFFFFF);
-      bevel(f, inner, r, false);
-      drawText(f, inner, x + 3, y + 2, c.font(), c.caption(), false, c.font().color);
-      break;
   }
 }
 

@@ -2,7 +2,9 @@
 // drawn-on-parent controls in table order, then its own-surface controls.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/font.h"
@@ -10,10 +12,13 @@
 
 namespace kz {
 
+// The alpha of every pixel a frame holds.
+inline constexpr std::uint32_t kOpaque = 0xFF000000u;
+
 // 0xAARRGGBB pixels, row by row. A frame owns its pixels, or draws straight
 // into memory of the platform's (the window surface) with its own stride.
 struct Frame {
-  Frame() : pixels(static_cast<std::size_t>(width) * height, 0xFF000000u) {}
+  Frame() : pixels(static_cast<std::size_t>(width) * height, kOpaque) {}
   Frame(std::uint32_t* memory, int strideInPixels) : stride(strideInPixels), external(memory) {}
 
   int width = 800, height = 600, stride = 800;
@@ -24,9 +29,20 @@ struct Frame {
 
 struct Rect {
   int x0, y0, x1, y1;  // half-open
+  // At x, y and w by h of any ints; the far edges stop at the int range,
+  // which lies far outside any frame.
+  static Rect at(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+    return {clampToInt(x), clampToInt(y), clampToInt(x + w), clampToInt(y + h)};
+  }
   bool empty() const { return x0 >= x1 || y0 >= y1; }
-  Rect intersect(const Rect& o) const;
+  Rect intersect(const Rect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
 };
+
+// Takes `cut` out of a set of disjoint rectangles: each it overlaps leaves up
+// to four.
+void cutOut(std::vector<Rect>& pieces, const Rect& cut);
 
 class Compositor {
  public:
@@ -77,7 +93,9 @@ class Compositor {
   void paintFace(const Item& it, Frame& f);
   void paintPicture(const Item& it, Frame& f);
   void paint(const Control& c, int ox, int oy, Rect clip, Frame& f);
-  void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, const std::string& text, bool mnemonic,
+  void paintButton(const Control& c, Rect r, Rect inner, Frame& f);
+  void paintMemo(const Control& c, Rect r, Rect inner, Frame& f);
+  void drawText(Frame& f, Rect clip, int x, int y, const FontSpec& font, std::string_view text, bool mnemonic,
                 std::uint32_t color);
 
   FontSystem& fonts_;
@@ -93,11 +111,22 @@ class Compositor {
   Rect lastClip_{0, 0, 0, 0};
   std::vector<int> bands_;
   std::vector<Interval> band_;
+  std::vector<std::string_view> wrapped_;
 };
 
 // Drawing primitives on a frame, clipped to `clip`.
 void fillRect(Frame& f, Rect clip, Rect r, std::uint32_t rgb);
 void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThrough);
 void bevel(Frame& f, Rect clip, Rect r, bool raised);
+// A one-pixel edge: `tl` along the top and left, `br` along the bottom and right.
+void bevel(Frame& f, Rect clip, Rect r, std::uint32_t tl, std::uint32_t br);
+
+// The lines a box `width` pixels wide shows of one line of a memo, appended
+// to `out` as views into `line`: broken at spaces, the blanks at a break not
+// shown; a word wider than the box stands on a line of its own; an empty line
+// (or one of blanks only) is one empty line. No more than `limit` lines are
+// made: a line far longer than its box costs no more than the box shows.
+void wrapLine(std::string_view line, int width, TextMetrics& metrics, const FontSpec& font,
+              std::vector<std::string_view>& out, std::size_t limit = SIZE_MAX);
 
 }  // namespace kz

@@ -44,7 +44,7 @@ void Control::changed() {
 
 bool Control::onScreen() const {
   if (!shown()) return false;
-  int x = absLeft(), y = absTop();
+  const std::int64_t x = absLeft(), y = absTop();
   const Control& w = scene_.window();
   return x < w.width() && y < w.height() && x + width_ > 0 && y + height_ > 0;
 }
@@ -171,14 +171,14 @@ void Control::setForeColor(std::uint32_t rgb) {
 }
 
 int Control::absLeft() const {
-  int x = 0;
+  std::int64_t x = 0;
   for (const Control* c = this; c && c->kind_ != Kind::Window; c = c->parent_) x += c->left_;
-  return x;
+  return clampToInt(x);
 }
 int Control::absTop() const {
-  int y = 0;
+  std::int64_t y = 0;
   for (const Control* c = this; c && c->kind_ != Kind::Window; c = c->parent_) y += c->top_;
-  return y;
+  return clampToInt(y);
 }
 
 }  // namespace kz

@@ -1,19 +1,28 @@
 // One control of the game window: its kind, geometry, looks and events.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "toolkit/handler.h"
 #include "toolkit/sprite.h"
 
 namespace kz {
 
 class Scene;
-class Game;
 
 enum class Kind : std::uint8_t { Window, Picture, Label, Shape, Gauge, Panel, BitBtn, Button, Memo, Edit };
+
+// A position or size may be any int, so sums of them are worked out in 64
+// bits and brought back to the nearest int.
+inline int clampToInt(std::int64_t v) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // True for the kinds that own a surface of their own and so lie above every
 // control drawn on their parent.
@@ -25,8 +34,6 @@ struct FontSpec {
   bool bold = false;
   std::uint32_t color = 0x000000;
 };
-
-using Handler = void (*)(Game&);
 
 class Control {
  public:
@@ -115,7 +122,7 @@ class Control {
   // Counts the changes of how the control looks, so that the compositor can
   // tell what to draw again.
   std::uint32_t version() const { return version_; }
-  // Window coordinates of the top-left corner.
+  // Window coordinates of the top-left corner (the nearest int).
   int absLeft() const;
   int absTop() const;
 

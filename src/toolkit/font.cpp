@@ -8,48 +8,10 @@
 #include <cstring>
 #include <map>
 
+#include "toolkit/codec.h"
 #include "toolkit/font_files.h"
 
 namespace kz {
-
-std::u32string decodeUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    int extra;
-    if (b < 0x80) {
-      cp = b, extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F, extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F, extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07, extra = 3;
-    } else {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
 
 namespace {
 
@@ -124,6 +86,7 @@ struct FontSystem::Impl {
   FT_Library lib = nullptr;
   std::map<std::string, std::unique_ptr<Face>> faces;
   std::unordered_map<std::string, TextMask> masks;
+  std::size_t maskBytes = 0;
   TextMask wide;  // the last part of a line too wide to keep
 };
 
@@ -172,17 +135,11 @@ FontSystem::Face& FontSystem::face(const FontSpec& font) {
 std::string FontSystem::familyFor(const FontSpec& font) { return face(font).family; }
 
 namespace {
-// The code points of `text`, decoded a piece at a time so that a long text
-// costs no copy of itself. Pieces end before a lead byte.
+// The code points of `text`, decoded in place: a long text costs no copy of
+// itself.
 template <typename Fn>
 void forEachCodePoint(std::string_view text, Fn&& fn) {
-  constexpr std::size_t kPiece = 4096;
-  while (!text.empty()) {
-    std::size_t n = std::min(text.size(), kPiece);
-    while (n < text.size() && n > kPiece - 4 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-    for (char32_t cp : decodeUtf8(text.substr(0, n))) fn(cp);
-    text.remove_prefix(n);
-  }
+  for (std::size_t i = 0; i < text.size();) fn(codec::nextUtf8(text, i));
 }
 }  // namespace
 
@@ -271,7 +228,12 @@ const TextMask& FontSystem::render(const FontSpec& font, std::string_view text, 
     m.inkTo[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(b);
   }
   if (!whole) return impl_->wide = std::move(m);
-  if (impl_->masks.size() > 4096) impl_->masks.clear();
+  // Kept while they stay few and small: each may be up to kWholeLine wide.
+  if (impl_->masks.size() > 4096 || impl_->maskBytes > (std::size_t{64} << 20)) {
+    impl_->masks.clear();
+    impl_->maskBytes = 0;
+  }
+  impl_->maskBytes += m.alpha.size() + key.size();
   return impl_->masks.emplace(std::move(key), std::move(m)).first->second;
 }
 

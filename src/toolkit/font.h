@@ -52,7 +52,4 @@ class FontSystem : public TextMetrics {
   std::unique_ptr<Impl> impl_;
 };
 
-// Code points of a UTF-8 string; malformed bytes become U+FFFD.
-std::u32string decodeUtf8(std::string_view s);
-
 }  // namespace kz

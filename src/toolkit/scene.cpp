@@ -40,10 +40,10 @@ Control* Scene::hitIn(Control& parent, int x, int y) const {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Control* c = *it;
     if (!c->visible()) continue;
-    int lx = x - c->left(), ly = y - c->top();
+    const std::int64_t lx = std::int64_t{x} - c->left(), ly = std::int64_t{y} - c->top();
     if (lx < 0 || ly < 0 || lx >= c->width() || ly >= c->height()) continue;
     if (c->kind() == Kind::Panel) {
-      Control* inner = hitIn(*c, lx, ly);
+      Control* inner = hitIn(*c, static_cast<int>(lx), static_cast<int>(ly));
       return inner ? inner : c;
     }
     return c;

@@ -105,7 +105,6 @@ void stops(Game& g) {
   }
   for (const StopRow& row : kStops) {
     if (v.distance != row.d) continue;
-    noteStopSetUp(g, static_cast<int>(&row - kStops));
     const StopStyle& s = kStopStyles[row.style];
     c.btnDvere->setEnabled(true);
     v.stopPhase = s.phase;
@@ -117,9 +116,9 @@ void stops(Game& g) {
     loadPeople(g, v.waitingCount);
     c.labCekajicich->show();
     if (row.pedestrian.range > 0) v.pedestrianRespawnX = draw(g, row.pedestrian);
+    noteStopSetUp(g, static_cast<int>(&row - kStops));
   }
   if (v.distance == kTerminus.d) {
-    noteStopSetUp(g, kLine20Stops - 1);
     // The terminus draws no waiting count and leaves labCekajicich alone.
     const StopStyle& s = kStopStyles[kTerminus.style];
     c.btnDvere->setEnabled(true);
@@ -128,6 +127,7 @@ void stops(Game& g) {
     g.loadPicture(*c.Zastavka2, s.back);
     c.labNazev->setCaption(kTerminus.name);
     g.loadPicture(*c.imgPeople, kTerminus.people);
+    noteStopSetUp(g, kLine20Stops - 1);
   }
 }
 

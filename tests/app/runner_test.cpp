@@ -37,6 +37,21 @@ Result sim(const std::string& script, const std::string& args = "--seed 3") {
   return r;
 }
 
+// The timetable's state beside the design's: its variables by `var`, its
+// controls by `get` and in `dump`, with their captions.
+TEST(Runner, TheTimetableIsReadLikeTheDesignsState) {
+  Result r =
+      sim("get labZpozdeni.caption\nvar lastDelay\nvar shiftScore\nget panVykaz.visible\nclick Label2\nclick Button1\n"
+          "wait 10\nget labDalsiPlan.caption\nget labRekord1.caption\ndump\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\n", r.out.find("labRekord1")) + 1),
+            "labZpozdeni.caption=–:––\nlastDelay=0\nshiftScore=0\npanVykaz.visible=0\nlabDalsiPlan.caption=další 8.00\n"
+            "labRekord1.caption=\n");
+  for (const char* line : {"\nlabZpozdeni.caption=–:––\n", "\nlabPresnost.caption=jízdní řád\n",
+                           "\nmemoVykazOdjezd.text=\n", "\nstopsOnTime=0\n", "\nharshStops=0\n", "\nnewBest=0\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
 TEST(Runner, QueriesPrintOneLineEach) {
   Result r =
       sim("# a comment\n\nget MainMenu.left\nget Kampan.shown\nget labTachometr.fontcolor\nget CGauge1.forecolor\n"

@@ -343,6 +343,37 @@ TEST(Stops, NoStreetFurnitureStandsInTheRowsOfTheWaitingCrowd) {
   }
 }
 
+// The captions engraved under the upper displays stay legible when the window
+// is scaled up: capitals at least 7 rows high, and the háčky and čárky above
+// them apart from the letters by a dark row.
+TEST(Dashboard, TheUpperCaptionsAreLargeWithTheirAccentsApart) {
+  const kz::Image strip = load(Root::Data, "Textures/PanelHorni.bmp");
+  struct Caption {
+    const char* text;
+    int x0, x1;  // the columns it is written in
+    bool accents;
+  };
+  for (const Caption& c :
+       {Caption{"LINKA", 12, 70, false}, Caption{"PŘÍŠTÍ ZASTÁVKA", 104, 240, true}, Caption{"ČAS", 452, 490, true}}) {
+    // Per row below the displays: lit (a letter crosses it) or dark.
+    std::string rows;
+    for (int y = 44; y < strip.height; ++y) {
+      int most = 0;
+      for (int x = c.x0; x < c.x1; ++x) {
+        const std::uint32_t p = rgb(strip.at(x, y));
+        most = std::max<int>(most, (299 * (p >> 16) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000);
+      }
+      rows += most >= 120 ? '#' : most < 100 ? '.' : '-';
+    }
+    const std::size_t letters = rows.rfind(std::string(7, '#'));
+    EXPECT_NE(letters, std::string::npos) << c.text << ": capitals under 7 rows, rows " << rows;
+    if (c.accents && letters != std::string::npos) {
+      EXPECT_NE(rows.substr(0, letters).find("#."), std::string::npos)
+          << c.text << ": no accent apart from the letters, rows " << rows;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The landscape: one sky for all pieces, so seams never show.
 
@@ -455,6 +486,22 @@ TEST(Sounds, RewardsAndWarningsStandOutOverTheStreet) {
     if (double db = loudest(name); db > street) street = db, loudestStreet = name;
   for (const char* name : {"Potlesk", "KarosaAlarm", "RenaultAlarm"})
     EXPECT_GE(loudest(name), street + 5) << name << " against " << loudestStreet;
+}
+
+// The game mixes its channels with the headroom these peaks leave, so that
+// all of them at their loudest together stay below full scale: the effects
+// peak at 0.85 at most, the announcements at 0.8, the engine and the air at 0.7.
+TEST(Sounds, NoSoundPeaksAboveWhatTheMixerLeavesRoomFor) {
+  std::vector<std::pair<std::string, double>> limits;
+  for (const std::string& name : kSounds) limits.emplace_back(name, 0.85);
+  for (const char* name : {"MotorKarosa", "MotorCitelis", "Brzda", "VzduchOtevreni", "VzduchZavreni"})
+    std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.first == name; })->second = 0.7;
+  for (const std::string& name : announcements()) limits.emplace_back(name, 0.8);
+  for (const auto& [name, limit] : limits) {
+    double peak = 0;
+    for (double v : samplesOf(name).x) peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, limit * 32767 + 1) << name;
+  }
 }
 
 // Each announcement: the chime, then the voice, short and below full scale.

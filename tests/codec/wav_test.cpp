@@ -199,6 +199,8 @@ TEST(Wav, RefusesDamagedFiles) {
          f.back() ^= 1;
          return with(f);
        }()},
+      {"a float NaN", riff({chunk("fmt ", fmt(3, 1, 8000, 32)), chunk("data", {0, 0, 0, 0, 0, 0, 0xC0, 0x7F})})},
+      {"a float infinity", riff({chunk("fmt ", fmt(3, 1, 8000, 32)), chunk("data", {0, 0, 0x80, 0xFF})})},
       {"a chunk header cut short", riff({chunk("fmt ", fmt(1, 1, 8000, 8)), data, Bytes{'a', 'b', 'c'}})},
   };
   for (const Damage& c : cases) {

@@ -144,6 +144,14 @@ TEST(RoadSound, TheEngineIdlesAtAStandAndRisesWithTheSpeed) {
   }
   EXPECT_NEAR(rate, 2.2, 1e-9);  // throttle 200, the top speed
 
+  // Held at the top (the half-second tick lowers the throttle, the key puts it
+  // back): the engine stays under load, its loudness does not pump.
+  for (int i = 0; i < 20; ++i) {
+    s.wait(100);
+    press(s, 'p', 1);
+    EXPECT_GT(listen(s).gain, 0.95 * gain) << i;
+  }
+
   // Coasting: the pitch and the loudness fall with the throttle.
   s.wait(1000);
   h = listen(s);

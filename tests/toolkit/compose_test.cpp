@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -251,6 +252,76 @@ TEST(Compose, NothingChangedDrawsNothingAndAnotherFrameIsDrawnWhole) {
   c.invalidate();
   c.compose(scene, b);
   ASSERT_EQ(c.damage().size(), 1u);
+}
+
+// Positions and sizes anywhere in the int range, as a script may set them:
+// each control draws (and takes clicks) exactly where it reaches into the
+// window, and no sum of positions and sizes overflows on the way.
+TEST(Compose, ControlsAnywhereInTheIntRangeDrawExactlyWhatReachesTheWindow) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  FontSystem fonts;
+  Scene scene{&fonts};
+  scene.window().setBounds(0, 0, 800, 600);
+  scene.window().setColor(0x000000);
+  auto add = [&](Control* parent, const char* name, Kind kind, int l, int t, int w, int h) -> Control& {
+    Control& c = scene.add(parent, name, kind);
+    c.setBounds(l, t, w, h);
+    return c;
+  };
+  // A filled label reaching from far out on the left to x = 300.
+  add(nullptr, "wide", Kind::Label, 300 - kMax, 0, kMax, 100).setColor(0x00FF00);
+  // A half-full gauge from x = 0 as wide as an int goes: its bar is wider than the window.
+  Control& gauge = add(nullptr, "gauge", Kind::Gauge, 0, 100, kMax, 100);
+  gauge.setColor(0x0000FF);
+  gauge.setForeColor(0xFF0000);
+  gauge.setValue(50);
+  // An ellipse far wider than the window, its centre far out on the left.
+  add(nullptr, "shape", Kind::Shape, 600 - kMax, 200, kMax, 100).setColor(0xFFFF00);
+  // A panel in the window whose children lie beyond either end of the int range.
+  Control& panel = add(nullptr, "panel", Kind::Panel, 700, 300, 100, 100);
+  panel.setColor(0x808080);
+  add(&panel, "beyondRight", Kind::Label, kMax, 0, kMax, kMax).setColor(0xFF00FF);
+  add(&panel, "beyondLeft", Kind::Label, kMin, 0, kMax, kMax).setColor(0xFF00FF);
+  add(nullptr, "far", Kind::Panel, kMin, kMin, kMax, kMax);
+  add(nullptr, "button", Kind::Button, 500 - kMax, 400, kMax, 40).setCaption("&OK");
+  Control& memo = add(nullptr, "memo", Kind::Memo, -100, 450, kMax, kMax);
+  memo.setLines({"Dlouhý řádek poznámky, který se zalomí", "", "konec"});
+  memo.setCentred(true);
+  memo.setSunken(true);
+  add(nullptr, "edit", Kind::Edit, kMax, kMax, kMax, kMax).setCaption("x");
+
+  Compositor compositor(fonts);
+  Frame frame;
+  compositor.compose(scene, frame);
+  auto px = [&](int x, int y) { return frame.pixels[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFF; };
+  EXPECT_EQ(px(0, 50), 0x00FF00u);
+  EXPECT_EQ(px(299, 50), 0x00FF00u);
+  EXPECT_EQ(px(300, 50), 0x000000u);
+  EXPECT_EQ(px(0, 150), 0x000000u);  // the gauge's frame
+  EXPECT_EQ(px(1, 150), 0xFF0000u);
+  EXPECT_EQ(px(799, 150), 0xFF0000u);
+  EXPECT_EQ(px(400, 100), 0x000000u);
+  EXPECT_EQ(px(750, 350), 0x808080u);  // neither child of the panel reaches it
+  EXPECT_EQ(px(450, 420), 0xC0C0C0u);  // the button's face
+  EXPECT_EQ(px(498, 420), 0x808080u);  // its inner shadow edge
+  EXPECT_EQ(px(499, 420), 0x404040u);  // its dark outer edge
+
+  // Drawn change by change it stays the same picture.
+  scene.find("wide")->moveBy(-1);
+  compositor.compose(scene, frame);
+  Compositor whole(fonts);
+  Frame fresh;
+  whole.compose(scene, fresh);
+  EXPECT_EQ(frame.pixels, fresh.pixels);
+  EXPECT_EQ(px(298, 50), 0x00FF00u);
+  EXPECT_EQ(px(299, 50), 0x000000u);
+
+  EXPECT_EQ(scene.hitTest(100, 50), scene.find("wide"));
+  EXPECT_EQ(scene.hitTest(750, 350), &panel);
+  EXPECT_EQ(scene.hitTest(400, 300), &scene.window());
+  EXPECT_TRUE(scene.find("wide")->onScreen());
+  EXPECT_FALSE(scene.find("beyondRight")->onScreen());
+  EXPECT_FALSE(scene.find("edit")->onScreen());
 }
 
 }  // namespace

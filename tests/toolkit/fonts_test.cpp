@@ -1,6 +1,7 @@
 // The design's faces map to installed fonts, and Czech letters render.
 #include <gtest/gtest.h>
 
+#include "toolkit/codec.h"
 #include "toolkit/font.h"
 
 namespace kz {
@@ -37,9 +38,9 @@ TEST(Fonts, CzechLettersHaveGlyphsAndAnAmpersandUnderlinesTheNextLetter) {
 }
 
 TEST(Fonts, MalformedUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
-  EXPECT_EQ(decodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
-  EXPECT_EQ(decodeUtf8("ů"), (std::u32string{0x016F}));
+  EXPECT_EQ(codec::decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
+  EXPECT_EQ(codec::decodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
+  EXPECT_EQ(codec::decodeUtf8("ů"), (std::u32string{0x016F}));
 }
 
 }  // namespace

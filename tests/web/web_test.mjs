@@ -102,6 +102,11 @@ try {
   await page.waitForTimeout(1000);
   const speed = Number(await query('speedKmh'));
   check(speed > 0, `P drives the bus (${speed} km/h)`);
+  const sound = await page.evaluate(() => {
+    const s = Module.kzSound;
+    return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value };
+  });
+  check(sound.engine && sound.mix > 0, 'the engine loop plays on its own Web Audio layer while driving');
 
   // The same scripts natively and in the page's test mode, on a virtual clock:
   // the campaign screen (a JPEG picture and the captions) and a drive.

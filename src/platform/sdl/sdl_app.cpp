@@ -75,13 +75,17 @@ class Presenter {
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
-    const bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
+    bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
+    // While the window is smaller than SDL takes it to be (a window manager
+    // may grow it a moment later, or there is none to do it), ask each frame.
+    if (fresh || shownW_ < s->w || shownH_ < s->h) shownWindowSize(window_, shownW_, shownH_);
+    const int w = std::min(s->w, shownW_), h = std::min(s->h, shownH_);
+    fresh = fresh || w != lw_ || h != lh_;
     sw_ = s->w, sh_ = s->h;
     if (fresh) compositor.invalidate();
     surface_ = s;
-    if (fresh) shownWindowSize(window_, shownW_, shownH_);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    layout(std::min(s->w, shownW_), std::min(s->h, shownH_));
+    layout(w, h);
     const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                         s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                         s->pitch % 4 == 0;

@@ -21,17 +21,30 @@
     ctx.putImageData(image, 0, 0, x, y, w, h);
   };
 
-  // The effect channel: a new sound stops the one playing.
+  // Three channels, each cut off by its next sound: the effects, the air of
+  // the brakes and doors, the announcements; and the engine loop, which
+  // glides to each new rate and gain and steps back while the voice speaks.
+  var EFFECTS = 0, AIR = 1, VOICE = 2;
   Module.kzSound = {
     context: null,
     buffers: [],
-    current: null,
+    channels: [],
+    engineBus: null,
+    loop: {id: -1, source: null, gain: null, want: 0},
+    levels: {underVoice: 0.5, gainGlide: 0.08, rateGlide: 0.15},
     audio: function () {
-      if (!this.context) {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (Context) this.context = new Context();
+      if (this.context) return this.context;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      var a = (this.context = new Context());
+      for (var c = 0; c < 3; ++c) {
+        var g = a.createGain();
+        g.connect(a.destination);
+        this.channels.push({gain: g, current: null});
       }
-      return this.context;
+      this.engineBus = a.createGain();
+      this.engineBus.connect(a.destination);
+      return a;
     },
     define: function (channels, rate, frames, ptr) {
       var audio = this.audio();
@@ -46,18 +59,78 @@
         return -1;
       }
     },
-    play: function (id) {
-      if (this.current) {
-        try { this.current.stop(); } catch (e) {}
-        this.current = null;
+    stop: function (channel) {
+      var ch = this.channels[channel];
+      if (!ch || !ch.current) return;
+      try { ch.current.stop(); } catch (e) {}
+      ch.current = null;
+    },
+    play: function (channel, id) {
+      var audio = this.audio();
+      if (!audio) return;
+      this.stop(channel);
+      var b = this.buffers[id], ch = this.channels[channel], self = this;
+      if (b) {
+        var source = audio.createBufferSource();
+        source.buffer = b;
+        source.connect(ch.gain);
+        source.onended = function () {
+          if (ch.current !== source) return;
+          ch.current = null;
+          if (channel === VOICE) self.duck();
+        };
+        source.start();
+        ch.current = source;
       }
-      var b = this.buffers[id];
-      if (!b || !this.context) return;
-      var source = this.context.createBufferSource();
-      source.buffer = b;
-      source.connect(this.context.destination);
-      source.start();
-      this.current = source;
+      if (channel === VOICE) this.duck();
+    },
+    engine: function (id, rate, gain) {
+      var audio = this.audio();
+      if (!audio) return;
+      var loop = this.loop, now = audio.currentTime;
+      if (id !== loop.id) {
+        // Another loop (or none) fades the one playing out.
+        if (loop.source) {
+          loop.gain.gain.setTargetAtTime(0, now, this.levels.gainGlide);
+          loop.source.stop(now + 8 * this.levels.gainGlide);
+        }
+        loop.id = id;
+        loop.source = loop.gain = null;
+        var b = this.buffers[id];
+        if (b) {
+          loop.gain = audio.createGain();
+          loop.gain.gain.value = 0;
+          loop.gain.connect(this.engineBus);
+          loop.source = audio.createBufferSource();
+          loop.source.buffer = b;
+          loop.source.loop = true;
+          loop.source.playbackRate.value = rate;
+          loop.source.connect(loop.gain);
+          loop.source.start();
+        }
+      }
+      loop.want = gain;
+      if (loop.source) loop.source.playbackRate.setTargetAtTime(rate, now, this.levels.rateGlide);
+      this.duck();
+    },
+    duck: function () {
+      var loop = this.loop;
+      if (!loop.gain) return;
+      var voice = this.channels[VOICE].current ? this.levels.underVoice : 1;
+      loop.gain.gain.setTargetAtTime(loop.want * voice, this.context.currentTime, this.levels.gainGlide);
+    },
+    silence: function () {
+      this.engine(-1, 1, 0);
+      this.stop(AIR);
+      this.stop(VOICE);
+    },
+    mix: function (effects, air, announcements, engine, underVoice, gainGlide, rateGlide) {
+      if (!this.audio()) return;
+      this.channels[EFFECTS].gain.gain.value = effects;
+      this.channels[AIR].gain.gain.value = air;
+      this.channels[VOICE].gain.gain.value = announcements;
+      this.engineBus.gain.value = engine;
+      this.levels = {underVoice: underVoice, gainGlide: gainGlide, rateGlide: rateGlide};
     },
   };
   // Browsers keep sound off until the player does something on the page.
@@ -85,11 +158,15 @@
   canvas.addEventListener('pointerup', function (e) {
     wakeAudio();
     var p = toFrame(e);
-    if (running && e.button === 0 && p) Module._kz_click(p[0], p[1]);
+    if (!running || e.button !== 0 || !p) return;
+    Module._kz_click(p[0], p[1]);
+    wake();
   });
   canvas.addEventListener('pointermove', function (e) {
     var p = toFrame(e);
-    if (running && p) Module._kz_move(p[0], p[1]);
+    if (!running || !p) return;
+    Module._kz_move(p[0], p[1]);
+    wake();
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
@@ -105,21 +182,46 @@
       if (!e.repeat) toggleFullscreen();
       return;
     }
+    var f = /^F([5-9]|10)$/.exec(e.key);
+    if (f) {
+      e.preventDefault();
+      Module._kz_function_key(Number(f[1]));
+      wake();
+      return;
+    }
     // Every press and every auto-repeat is one press of the letter.
     if (e.key.length === 1 && /[a-z]/i.test(e.key)) {
       e.preventDefault();
       Module._kz_key(e.key.toLowerCase().charCodeAt(0));
+      wake();
     }
   });
 
+  // Frames come with the display's refresh while a timer is due within one;
+  // otherwise the page sleeps until the next one is, or until input comes.
+  var sleeping = 0;
   function frame(now) {
-    if (!Module._kz_frame(now)) {
+    var wait = Module._kz_frame(now);
+    if (wait < 0) {
       running = false;
       status.textContent = 'Hra skončila. Obnov stránku a hraj znovu.';
       stage.classList.add('ended');
       if (document.fullscreenElement) document.exitFullscreen();
       return;
     }
+    if (wait <= 20) {
+      requestAnimationFrame(frame);
+    } else {
+      sleeping = setTimeout(function () {
+        sleeping = 0;
+        requestAnimationFrame(frame);
+      }, wait - 16);
+    }
+  }
+  function wake() {
+    if (!sleeping) return;
+    clearTimeout(sleeping);
+    sleeping = 0;
     requestAnimationFrame(frame);
   }
 

@@ -22,15 +22,16 @@ endforeach()
 
 # JavaScript exceptions: the game throws and catches its errors, and the JPEG
 # decoder's error handler longjmps, which wasm exceptions of this Emscripten
-# cannot be mixed with.
-set(KZ_WEB_CFLAGS -O2 -fexceptions)
+# cannot be mixed with. SIMD lets the drawing loops be vectorised, as on the
+# desktop (every current browser has it).
+set(KZ_WEB_CFLAGS -fexceptions -msimd128)
 add_compile_options(${KZ_WEB_CFLAGS})
 add_link_options(-fexceptions)
 
 # The libraries, from Debian's sources, each by its own build.
 include(ExternalProject)
 set(KZ_EP ${CMAKE_BINARY_DIR}/third_party)
-string(JOIN " " KZ_EP_CFLAGS ${KZ_WEB_CFLAGS})
+string(JOIN " " KZ_EP_CFLAGS -O2 -DNDEBUG ${KZ_WEB_CFLAGS})
 set(KZ_EP_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
                -DCMAKE_C_FLAGS_RELEASE=${KZ_EP_CFLAGS} -G ${CMAKE_GENERATOR})
 ExternalProject_Add(ep_freetype

@@ -5,6 +5,8 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -18,11 +20,12 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
+#include "shell/road_sound.h"
 #include "toolkit/clock.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
 
-EM_JS(void, kz_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), { Module.kzBlit(rgba, x, y, w, h); });
+EM_JS(void, kz_blit, (const std::uint32_t* rgba, int x, int y, int w, int h), { Module.kzBlit(rgba, x, y, w, h); });
 
 namespace kz {
 namespace {
@@ -37,19 +40,18 @@ PlayerFiles webPlayerFiles() {
 }
 
 // The canvas's pixels: RGBA bytes, converted from the frame where it changed.
+static_assert(std::endian::native == std::endian::little);
 class CanvasPresenter {
  public:
   void show(const Frame& f, const std::vector<Rect>& damage) {
     for (const Rect& d : damage) {
       for (int y = d.y0; y < d.y1; ++y) {
         const std::uint32_t* src = f.pixels.data() + static_cast<std::size_t>(y) * f.stride;
-        std::uint8_t* dst = &rgba_[(static_cast<std::size_t>(y) * 800 + d.x0) * 4];
-        for (int x = d.x0; x < d.x1; ++x, dst += 4) {
+        std::uint32_t* dst = &rgba_[static_cast<std::size_t>(y) * 800];
+        // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word.
+        for (int x = d.x0; x < d.x1; ++x) {
           const std::uint32_t p = src[x];
-          dst[0] = static_cast<std::uint8_t>(p >> 16);
-          dst[1] = static_cast<std::uint8_t>(p >> 8);
-          dst[2] = static_cast<std::uint8_t>(p);
-          dst[3] = 255;
+          dst[x] = 0xFF000000u | (p & 0x00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
         }
       }
       kz_blit(rgba_.data(), d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0);
@@ -57,7 +59,7 @@ class CanvasPresenter {
   }
 
  private:
-  std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(800 * 600 * 4);
+  std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(800 * 600);
 };
 
 struct WebGame {
@@ -65,6 +67,7 @@ struct WebGame {
   std::string savePath = files.path("Data//Data.dll");
   AssetStore assets;
   WebSound sound{assets};
+  WebLayers layers{sound};
   WebMessageBox box;
   ErrorReporter errors{&box};
   FontSystem fonts;
@@ -96,21 +99,23 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
   registerBuiltins(w.assets);
   w.game =
       std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
-                                      loadSettings(w.files.settingsPath()), w.files.settingsPath()});
+                                      loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
   w.origin = now;
   w.game->dispatch(FormCreate);
 }
 
 // One animation frame: every timer tick due by now runs, by the same rules as
 // on the desktop (ticks merged only after a long stall, such as a hidden
-// page), then what changed is shown. Returns 0 once the game has closed.
+// page), then what changed is shown. Returns how long the page may wait
+// before the next frame, in ms (as the desktop loop sleeps to the next timer;
+// input wakes it sooner), or -1 once the game has closed.
 EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
-  if (!gWeb) return 0;
+  if (!gWeb) return -1;
   WebGame& w = *gWeb;
   Game& g = *w.game;
   const auto t = static_cast<std::int64_t>(now - w.origin);
   if (!g.closed()) g.advance(t, TimerPacing::merge(g.scene.scheduler(), t));
-  if (g.closed()) return 0;
+  if (g.closed()) return -1;
   if (g.scene.dirty() || w.exposed) {
     if (w.exposed) w.compositor.invalidate();
     w.compositor.compose(g.scene, w.frame);
@@ -118,11 +123,31 @@ EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
     g.scene.clearDirty();
     w.exposed = false;
   }
-  return 1;
+  const std::int64_t wake = TimerPacing::nextWake(g.scene.scheduler(), t);
+  return wake < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(wake - t, 1000));
 }
 
 EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
   if (gWeb) gWeb->game->key(static_cast<char>(letter));
+}
+// F5 to F10 turn the engine, the announcements and the effects down and up,
+// as on the desktop.
+EMSCRIPTEN_KEEPALIVE void kz_function_key(int n) {
+  struct VolumeKey {
+    int n;
+    VolumeLayer layer;
+    int step;
+  };
+  // clang-format off
+  static constexpr VolumeKey kKeys[] = {
+      {5, VolumeLayer::Engine,        -10}, {6,  VolumeLayer::Engine,        +10},
+      {7, VolumeLayer::Announcements, -10}, {8,  VolumeLayer::Announcements, +10},
+      {9, VolumeLayer::Effects,       -10}, {10, VolumeLayer::Effects,       +10},
+  };
+  // clang-format on
+  if (!gWeb) return;
+  for (const VolumeKey& k : kKeys)
+    if (k.n == n) setVolume(*gWeb->game, k.layer, volume(*gWeb->game, k.layer) + k.step);
 }
 EMSCRIPTEN_KEEPALIVE void kz_click(int x, int y) {
   if (gWeb) gWeb->game->click(x, y);

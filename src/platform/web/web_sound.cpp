@@ -2,18 +2,33 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "toolkit/codec.h"
+#include "toolkit/sound_mix.h"
 
-// The page's side (page.js): a buffer made of planar float samples, and the
-// effect channel playing one of them.
-EM_JS(int, kz_sound_define, (int channels, int rate, int frames, const float* samples),
-      { return Module.kzSound ? Module.kzSound.define(channels, rate, frames, samples) : -1; });
-EM_JS(void, kz_sound_play, (int id), {
-  if (Module.kzSound) Module.kzSound.play(id);
+// The page's side (page.js): a buffer made of planar float samples, the
+// channels playing one of them, the engine loop and the volumes.
+// clang-format off
+EM_JS(int, kz_sound_define, (int channels, int rate, int frames, const float* samples), {
+  return Module.kzSound ? Module.kzSound.define(channels, rate, frames, samples) : -1;
 });
+EM_JS(void, kz_sound_play, (int channel, int id), {
+  if (Module.kzSound) Module.kzSound.play(channel, id);
+});
+EM_JS(void, kz_sound_engine, (int id, double rate, double gain), {
+  if (Module.kzSound) Module.kzSound.engine(id, rate, gain);
+});
+EM_JS(void, kz_sound_silence, (), {
+  if (Module.kzSound) Module.kzSound.silence();
+});
+EM_JS(void, kz_sound_mix, (double effects, double air, double announcements, double engine, double underVoice,
+                           double gainGlide, double rateGlide), {
+  if (Module.kzSound) Module.kzSound.mix(effects, air, announcements, engine, underVoice, gainGlide, rateGlide);
+});
+// clang-format on
 EM_JS(void, kz_alert, (const char* title, const char* text),
       { alert(UTF8ToString(title) + "\n\n" + UTF8ToString(text)); });
 
@@ -58,7 +73,26 @@ int WebSound::buffer(const std::string& path) {
   return id;
 }
 
-void WebSound::play(const std::string& path) { kz_sound_play(buffer(path)); }
+// The page's channels.
+constexpr int kEffectChannel = 0, kAirChannel = 1, kAnnouncementChannel = 2;
+
+void WebSound::play(const std::string& path) { kz_sound_play(kEffectChannel, buffer(path)); }
+
+void WebLayers::engine(const std::string& path, double rate, double gain) {
+  kz_sound_engine(path.empty() ? -1 : sound_.buffer(path), rate, gain);
+}
+
+void WebLayers::air(const std::string& path) { kz_sound_play(kAirChannel, sound_.buffer(path)); }
+
+void WebLayers::announce(const std::string& path) { kz_sound_play(kAnnouncementChannel, sound_.buffer(path)); }
+
+void WebLayers::silence() { kz_sound_silence(); }
+
+void WebLayers::setVolumes(int engine, int announcements, int effects) {
+  const auto part = [](int percent, double mix) { return std::clamp(percent, 0, 100) / 100.0 * mix; };
+  kz_sound_mix(part(effects, kEffectMix), part(effects, kAirMix), part(announcements, kAnnouncementMix),
+               part(engine, kEngineMix), kEngineUnderVoice, kGainGlide, kRateGlide);
+}
 
 void WebMessageBox::show(const std::string& title, const std::string& text) { kz_alert(title.c_str(), text.c_str()); }
 

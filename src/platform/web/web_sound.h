@@ -16,11 +16,28 @@ class WebSound : public SoundPlayer {
  public:
   explicit WebSound(AssetStore& assets) : assets_(assets) {}
   void play(const std::string& path) override;
+  // The page's number for the file's samples, made on first use; -1 silent.
+  int buffer(const std::string& path);
 
  private:
-  int buffer(const std::string& path);  // the page's number for it, -1 silent
   AssetStore& assets_;
   std::map<std::string, int> buffers_;
+};
+
+// The layers beside it, on Web Audio nodes of their own: the engine loop
+// gliding to each new rate and gain, the air and the announcements each on a
+// channel that a new sound cuts off.
+class WebLayers : public SoundLayers {
+ public:
+  explicit WebLayers(WebSound& sound) : sound_(sound) {}
+  void engine(const std::string& path, double rate, double gain) override;
+  void air(const std::string& path) override;
+  void announce(const std::string& path) override;
+  void silence() override;
+  void setVolumes(int engine, int announcements, int effects) override;
+
+ private:
+  WebSound& sound_;
 };
 
 // window.alert: modal, as the desktop's box.

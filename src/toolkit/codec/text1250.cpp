@@ -13,8 +13,6 @@
 namespace kz::codec {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 // Unicode of bytes 0x80..0xFF; 0x00..0x7F are ASCII. U+FFFD marks the five
 // bytes the code page leaves undefined.
 constexpr std::array<char16_t, 128> kHigh = {
@@ -54,28 +52,9 @@ void append1250(std::string& out, std::span<const std::uint8_t> bytes) {
   for (const std::uint8_t b : bytes) appendUtf8(out, b < 0x80 ? char32_t{b} : char32_t{kHigh[b - 0x80]});
 }
 
-// Decodes one UTF-8 character at s[i], advancing i; a malformed sequence
-// yields U+FFFD and skips just its first byte.
-char32_t nextChar(std::string_view s, std::size_t& i) {
-  const unsigned lead = static_cast<unsigned char>(s[i++]);
-  if (lead < 0x80) return lead;
-  const std::size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (len == 0 || lead > 0xF4 || s.size() - (i - 1) < len) return kReplacement;
-  char32_t c = lead & (0x7F >> len);
-  for (std::size_t k = 1; k < len; ++k) {
-    const unsigned b = static_cast<unsigned char>(s[i - 1 + k]);
-    if ((b & 0xC0) != 0x80) return kReplacement;
-    c = (c << 6) | (b & 0x3F);
-  }
-  constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kMin[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
-  i += len - 1;
-  return c;
-}
-
 char toByte(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
-  if (c != kReplacement)
+  if (c != kReplacementChar)
     for (std::size_t k = 0; k < kHigh.size(); ++k)
       if (kHigh[k] == c) return static_cast<char>(0x80 + k);
   return '?';
@@ -101,7 +80,7 @@ std::vector<std::string> decodeText1250(std::span<const std::uint8_t> bytes, std
 std::string encode1250(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) out.push_back(toByte(nextChar(utf8, i)));
+  for (std::size_t i = 0; i < utf8.size();) out.push_back(toByte(nextUtf8(utf8, i)));
   return out;
 }
 

@@ -86,6 +86,11 @@ WavInfo parseWav(std::span<const std::uint8_t> file) {
   info.frames = data->size() / format->blockAlign;
   if (data->size() > kMaxDataBytes || info.frames > kMaxSeconds * static_cast<std::size_t>(format->rate)) invalid();
   info.data = data->first(info.frames * format->blockAlign);
+  if (format->bits == 32)  // a NaN or an infinity has no level: converting it to an integer sample is undefined
+    for (std::size_t at = 0; at + 4 <= info.data.size(); at += 4) {
+      const std::uint32_t bits = u32(&info.data[at]);
+      if ((bits & 0x7F800000u) == 0x7F800000u) invalid();
+    }
   return info;
 }
 

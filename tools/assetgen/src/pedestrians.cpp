@@ -8,24 +8,29 @@
 namespace ag {
 namespace {
 
-// The ten walkers: five walking left, five walking right.
+// The ten walkers: five walking left, five walking right. Figure 2 of each
+// direction walks for two pedestrians of one pavement at once, in step
+// (Chodec2 and Chodec7, Chodec9 and Chodec14): schoolchildren in their
+// school's navy and red caps, so that two side by side read as classmates on
+// their way, not as one person drawn twice.
+constexpr Rgb kUniform = hex(0x2A3F7A);
 const Outfit kLeftWalkers[5] = {
     {hex(0xF1C7A1), hex(0x3B2A20), hex(0x2F4E8C), hex(0x2A3550), hex(0x2A2018), Hair::Short, Hat::None,
      Extra::Briefcase, false, 69, 1.0},
-    {hex(0xF4D3B5), hex(0x6B3A22), hex(0xC9302C), hex(0x3A3A44), hex(0x4A2A20), Hair::Bun, Hat::None, Extra::Handbag,
-     true, 66, 0.95},
+    {hex(0xF4D3B5), hex(0x6B3A22), kUniform, hex(0x5C6470), hex(0x2A2018), Hair::Ponytail, Hat::Cap, Extra::Backpack,
+     true, 50, 0.9},
     {hex(0xE9B98F), hex(0xC8C8C8), hex(0x6E7680), hex(0x4A4A52), hex(0x2A2018), Hair::Bald, Hat::Trilby, Extra::Cane,
      false, 65, 1.0},
-    {hex(0xF1C7A1), hex(0xD9A441), hex(0x3E9A4A), hex(0x2F4E8C), hex(0xE8E8E8), Hair::Short, Hat::Cap, Extra::Backpack,
-     false, 52, 0.95},
+    {hex(0xF1C7A1), hex(0x2A1E18), hex(0xF2C230), hex(0x3A5C8C), hex(0xE8E8E8), Hair::Long, Hat::None, Extra::Umbrella,
+     false, 64, 1.0},
     {hex(0xC98B5E), hex(0xF2D06B), hex(0x5FAF6B), hex(0x5FAF6B), hex(0xE8E0D0), Hair::Ponytail, Hat::None,
      Extra::ShoppingBag, true, 66, 0.95},
 };
 const Outfit kRightWalkers[5] = {
     {hex(0xE9B98F), hex(0x2A1E18), hex(0xF08A24), hex(0x3A5C8C), hex(0xF2F2F2), Hair::Curly, Hat::Headphones,
      Extra::None, false, 70, 1.0},
-    {hex(0xF1C7A1), hex(0xB8B8B8), hex(0x8E5AA8), hex(0x5A4A3A), hex(0x3A2A20), Hair::Short, Hat::Scarf, Extra::Basket,
-     true, 62, 1.05},
+    {hex(0xE9B98F), hex(0x3B2A20), kUniform, hex(0x5C6470), hex(0x2A2018), Hair::Short, Hat::Cap, Extra::Backpack,
+     false, 48, 0.9},
     {hex(0xF4D3B5), hex(0x2A1E18), hex(0x7E8794), hex(0x5C6470), hex(0x1E1E22), Hair::Long, Hat::None, Extra::Phone,
      true, 67, 0.95},
     {hex(0xC98B5E), hex(0x2A1E18), hex(0x3A5FA8), hex(0x2A3A60), hex(0x1E1E22), Hair::Short, Hat::Beret, Extra::Satchel,
@@ -44,7 +49,7 @@ Picture walker(const Outfit& o, Pose pose, bool left, int w, int h) {
 
 // Each figure its own gait, so that two walkers side by side do not swing
 // their legs as one: long strides, short ones, the old man's with his cane.
-constexpr double kLeftStrides[5] = {1.15, 0.85, 0.55, 0.8, 1.0};
+constexpr double kLeftStrides[5] = {1.15, 0.85, 0.55, 1.05, 1.0};
 constexpr double kRightStrides[5] = {1.2, 0.7, 0.9, 1.1, 0.95};
 
 void addPeople(Catalogue& c) {
