@@ -90,6 +90,7 @@ class Game {
   ShiftLog shift;
   BestResults best;
   std::string resultsPath;
+  bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
   RoadSound road;
   // The save file is there but could not be read: it is left as it is, so

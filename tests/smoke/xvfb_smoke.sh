@@ -8,17 +8,20 @@ trap 'kill "${gpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$DATA" "$work/data"
 printf '5\r\nsecond line\r\n' > "$work/data/Data/Data.dll"
 
-disp=":$((100 + RANDOM % 800))"
-Xvfb "$disp" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number when it is ready: a number
+# drawn at random may be another run's server on a shared machine.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 (cd "$work/data" && exec "$GAME") &
 gpid=$!
 for _ in $(seq 100); do xdotool search --name '^Kurzovka$' >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 1.5
-import -display "$disp" -window root "$work/shot.png"
+import -display "$DISPLAY" -window root "$work/shot.png"
 
 # The backdrop of the main menu fills the screen: compare a few of its pixels.
 for xy in 400,100 700,300 300,560 600,40; do
