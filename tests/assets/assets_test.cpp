@@ -672,4 +672,21 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
   fs::remove_all(base);
 }
 
+// Without the Czech voice the data still build: the announcements are left
+// out (the game then plays none) and the generator says why.
+TEST(Generator, WithoutTheCzechVoiceLeavesTheAnnouncementsOutAndSaysSo) {
+  const fs::path dir = fs::temp_directory_path() / ("kz-assetgen-novoice-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string cmd = "env PATH=/nonexistent \"" + std::string(KZ_ASSETGEN) + "\" \"" + (dir / "data").string() +
+                          "\" \"" + (dir / "builtin").string() + "\" \"" + (dir / "sheet.png").string() + "\" 2>\"" +
+                          (dir / "err").string() + "\"";
+  fs::create_directories(dir);
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const auto err = readFile(dir / "err");
+  EXPECT_NE(std::string(err.begin(), err.end()).find("the stop announcements are left out"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "data/Zvuky/Hlaseni"));
+  EXPECT_TRUE(fs::exists(dir / "data/Zvuky/MotorKarosa.wav"));
+  fs::remove_all(dir);
+}
+
 }  // namespace
