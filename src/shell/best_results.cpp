@@ -1,5 +1,6 @@
 #include "shell/best_results.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "shell/game.h"
@@ -60,7 +61,9 @@ std::string bestResultsPath(const std::string& savePath) {
 }
 
 BestResults loadBestResults(const AssetStore& assets, const std::string& path) {
-  const auto data = assets.readFile(path);
+  int why = 0;
+  const auto data = assets.readFile(path, &why);
+  if (!data && why != ENOENT) throw GameError("Cannot open file " + path);
   if (!data) return {};
   return parseBestResults(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
 }

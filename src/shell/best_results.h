@@ -28,6 +28,8 @@ std::string formatBestResults(const BestResults& r);
 // The results file beside the save file, wherever that lies.
 std::string bestResultsPath(const std::string& savePath);
 
+// No file is no results; raises GameError("Cannot open file PATH") for one
+// that is there but cannot be read.
 BestResults loadBestResults(const AssetStore& assets, const std::string& path);
 // Through the save file's writer; raises GameError when it cannot be written.
 void saveBestResults(const AssetStore& assets, const std::string& path, const BestResults& r);

@@ -50,8 +50,12 @@ void FormCreate(Game& g) {
     }
   });
   // Ours: the best results beside the save; a missing or damaged file is
-  // no results yet.
-  g.best = loadBestResults(g.assets, g.resultsPath);
+  // no results yet, one that cannot be read is reported and kept as it is.
+  g.keepResultsFile = true;
+  g.attempt([&g] {
+    g.best = loadBestResults(g.assets, g.resultsPath);
+    g.keepResultsFile = false;
+  });
   showBestResults(g);
   showLiveDelay(g);
 

@@ -104,6 +104,11 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "GlyphKurs.bmp", 67, 25, true},
       {Root::Builtin, "GlyphMapa.bmp", 67, 25, true},
       {Root::Builtin, "GlyphZpet.bmp", 153, 33, true},
+      // The help lamps: the door lamp over the lower strip, the junction ahead.
+      {Root::Builtin, "LampaDvere.bmp", 48, 41, false},
+      {Root::Builtin, "LampaSemaforA.bmp", 18, 53, false},
+      {Root::Builtin, "LampaSemaforB.bmp", 18, 53, false},
+      {Root::Builtin, "LampaSemaforC.bmp", 18, 53, false},
   };
   for (int n = 1; n <= 9; ++n) {
     t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
@@ -139,11 +144,11 @@ std::vector<Pic> pictures() {
   return t;
 }
 
-const std::vector<std::string> kSounds = {"Troubeni1",    "Troubeni2", "Troubeni3",      "Zvony1",       "Zvony2",
-                                          "Ptaci1",       "Ptaci2",    "Ptaci3",         "Vrtani",       "KarosaOpen",
-                                          "KarosaClose",  "Potlesk",   "KarosaAlarm",    "RenaultAlarm", "Auta1",
-                                          "Auta2",        "Autobus1",  "Policie",        "Tlacitko",     "MotorKarosa",
-                                          "MotorCitelis", "Brzda",     "VzduchOtevreni", "VzduchZavreni"};
+const std::vector<std::string> kSounds = {
+    "Troubeni1", "Troubeni2",      "Troubeni3",     "Zvony1",      "Zvony2",   "Ptaci1",      "Ptaci2",
+    "Ptaci3",    "Vrtani",         "KarosaOpen",    "KarosaClose", "Potlesk",  "KarosaAlarm", "RenaultAlarm",
+    "Auta1",     "Auta2",          "Autobus1",      "Policie",     "Tlacitko", "MotorKarosa", "MotorCitelis",
+    "Brzda",     "VzduchOtevreni", "VzduchZavreni", "MimoZastavku"};
 // The engine loops among them, and the announcements of the 20 stops and of
 // the terminus.
 const std::vector<std::string> kEngineLoops = {"MotorKarosa", "MotorCitelis"};
@@ -340,6 +345,37 @@ TEST(Stops, NoStreetFurnitureStandsInTheRowsOfTheWaitingCrowd) {
         dark += (299 * (c >> 16) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000 < 52;
       }
     EXPECT_EQ(dark, 0) << name << ": pixels darker than any paving or asphalt among the crowd";
+  }
+}
+
+// The captions engraved under the upper displays stay legible when the window
+// is scaled up: capitals at least 7 rows high, and the háčky and čárky above
+// them apart from the letters by a dark row.
+TEST(Dashboard, TheUpperCaptionsAreLargeWithTheirAccentsApart) {
+  const kz::Image strip = load(Root::Data, "Textures/PanelHorni.bmp");
+  struct Caption {
+    const char* text;
+    int x0, x1;  // the columns it is written in
+    bool accents;
+  };
+  for (const Caption& c :
+       {Caption{"LINKA", 12, 70, false}, Caption{"PŘÍŠTÍ ZASTÁVKA", 104, 240, true}, Caption{"ČAS", 452, 490, true}}) {
+    // Per row below the displays: lit (a letter crosses it) or dark.
+    std::string rows;
+    for (int y = 44; y < strip.height; ++y) {
+      int most = 0;
+      for (int x = c.x0; x < c.x1; ++x) {
+        const std::uint32_t p = rgb(strip.at(x, y));
+        most = std::max<int>(most, (299 * (p >> 16) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000);
+      }
+      rows += most >= 120 ? '#' : most < 100 ? '.' : '-';
+    }
+    const std::size_t letters = rows.rfind(std::string(7, '#'));
+    EXPECT_NE(letters, std::string::npos) << c.text << ": capitals under 7 rows, rows " << rows;
+    if (c.accents && letters != std::string::npos) {
+      EXPECT_NE(rows.substr(0, letters).find("#."), std::string::npos)
+          << c.text << ": no accent apart from the letters, rows " << rows;
+    }
   }
 }
 
@@ -634,6 +670,23 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
   ASSERT_EQ(a, b);
   for (const std::string& f : a) EXPECT_EQ(readFile(base / "a" / f), readFile(base / "b" / f)) << f;
   fs::remove_all(base);
+}
+
+// Without the Czech voice the data still build: the announcements are left
+// out (the game then plays none) and the generator says why.
+TEST(Generator, WithoutTheCzechVoiceLeavesTheAnnouncementsOutAndSaysSo) {
+  const fs::path dir = fs::temp_directory_path() / ("kz-assetgen-novoice-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string cmd = "env PATH=/nonexistent \"" + std::string(KZ_ASSETGEN) + "\" \"" + (dir / "data").string() +
+                          "\" \"" + (dir / "builtin").string() + "\" \"" + (dir / "sheet.png").string() + "\" 2>\"" +
+                          (dir / "err").string() + "\"";
+  fs::create_directories(dir);
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const auto err = readFile(dir / "err");
+  EXPECT_NE(std::string(err.begin(), err.end()).find("the stop announcements are left out"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "data/Zvuky/Hlaseni"));
+  EXPECT_TRUE(fs::exists(dir / "data/Zvuky/MotorKarosa.wav"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // campaign screen and in the report; a missing or damaged file is no results.
 #include "shell/best_results.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "shell/punctuality.h"
@@ -64,6 +66,23 @@ TEST_F(BestResultsGame, MissingOrDamagedMeansNoResultsAndNeverStopsTheGame) {
     EXPECT_EQ(fileBytes(resultsFile()), "2 " + std::to_string(kept.score) + " " + std::to_string(kept.stars) + "\r\n");
     EXPECT_TRUE(session->errors().drain().empty());
   }
+}
+
+// A results file that is there but cannot be read is reported once and
+// never overwritten: the results it holds are not lost to a new best.
+TEST_F(BestResultsGame, AFileThatCannotBeReadIsReportedAndLeftAsItIs) {
+  ::mkfifo(resultsFile().c_str(), 0644);
+  struct stat before {};
+  ASSERT_EQ(::lstat(resultsFile().c_str(), &before), 0);
+  start("9\r\n");
+  EXPECT_EQ(session->errors().drain(), std::vector<std::string>{"Cannot open file Data//Vysledky.txt"});
+  click(c().Label2);
+  EXPECT_EQ(driveMission2(), "Nový rekord!");
+  EXPECT_TRUE(session->errors().drain().empty());
+  struct stat after {};
+  ASSERT_EQ(::lstat(resultsFile().c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode));
+  EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
 TEST_F(BestResultsGame, ABetterResultReplacesTheKeptOneAndAWorseLeavesIt) {

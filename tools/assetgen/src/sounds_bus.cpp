@@ -60,11 +60,16 @@ Buffer engine(const EngineVoice& e) {
     const double since = static_cast<double>(static_cast<int>(i) % e.firing) / kRate;
     const double cyl = strength[k % 6], t = timeOf(static_cast<int>(i));
     // The firing pulse: a short low knock that drops in pitch as it decays.
-    double v = e.thump * cyl * std::sin(2 * M_PI * 70 * since * (1 + 2.5 * std::exp(-since / 0.004))) *
+    double v = e.thump * cyl * std::sin(2 * M_PI * 110 * since * (1 + 2.5 * std::exp(-since / 0.004))) *
                std::exp(-since / 0.011);
     v += e.clatter * cyl * clatter[i] * std::exp(-since / 0.0035);
     double h = 0;
-    for (int m = 1; m <= 12; ++m) h += std::sin(2 * M_PI * f0 * m * t + m * 0.7) / (1.0 + 0.35 * m * m * 0.3);
+    // The exhaust rings most around 200 Hz, where a small loudspeaker still
+    // plays it.
+    for (int m = 1; m <= 16; ++m) {
+      const double fm = f0 * m, ring = (fm - 200) / 140;
+      h += std::sin(2 * M_PI * fm * t + m * 0.7) * (0.25 / m + std::exp(-ring * ring));
+    }
     // The crank's once-a-revolution unevenness, three firings long.
     h += 0.35 * std::sin(2 * M_PI * f0 / 3 * t);
     v += e.hum * h;
@@ -74,7 +79,7 @@ Buffer engine(const EngineVoice& e) {
   }
   // The body and the exhaust soften the top.
   filterRound(b, Biquad::lowPass(5200));
-  filterRound(b, Biquad::highPass(28));
+  filterRound(b, Biquad::highPass(45));
   double peak = 0;
   for (float s : b) peak = std::max(peak, static_cast<double>(std::fabs(s)));
   for (float& s : b) s = static_cast<float>(s * 0.7 / peak);

@@ -191,9 +191,9 @@ Picture near(int style) {
       stopSign(cr, 12, kDoorsEnd + 1, kFloor, 1.0);
       break;
     case 2:
+      // Only the pole: a bench or a bin here would be drawn over the waiting
+      // people, who stand in this picture's lower rows.
       stopSign(cr, 16, kDoorsEnd + 1, kFloor, 1.0);
-      bench(cr, 120, 118, 80, 1.0);
-      bin(cr, 240, 128, 1.0);
       break;
     default:
       nearPlatform(cr, 4, 285);
