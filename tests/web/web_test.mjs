@@ -122,6 +122,19 @@ try {
   });
   check(sound.engine && sound.mix > 0, 'the engine loop plays on its own Web Audio layer while driving');
 
+  // Escape pauses: the panel is up, the drive and the sound stand; Pokračovat goes on.
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(200);
+  const before = await query('distance');
+  await page.waitForTimeout(700);
+  const paused = { panel: await query('panPauza.shown'), moved: (await query('distance')) !== before,
+                   audio: await page.evaluate(() => Module.kzSound.context.state) };
+  await clickControl('btnPokracovat');
+  await page.waitForTimeout(700);
+  check(paused.panel === '1' && !paused.moved && paused.audio === 'suspended' &&
+        await query('panPauza.shown') === '0' && (await query('distance')) !== before,
+        `Escape pauses the drive and its sound, Pokračovat goes on (${JSON.stringify(paused)})`);
+
   // The same scripts natively and in the page's test mode, on a virtual clock:
   // the campaign screen (a JPEG picture and the captions) and a drive.
   const drive = fs.readFileSync(path.join(here, 'drive.kzs'), 'utf8');

@@ -119,6 +119,13 @@
       var voice = this.channels[VOICE].current ? this.levels.underVoice : 1;
       loop.gain.gain.setTargetAtTime(loop.want * voice, this.context.currentTime, this.levels.gainGlide);
     },
+    pause: function (on) {
+      var audio = this.audio();
+      this.paused = on;
+      if (!audio) return;
+      if (on) audio.suspend();
+      else audio.resume();
+    },
     silence: function () {
       this.engine(-1, 1, 0);
       this.stop(AIR);
@@ -136,7 +143,7 @@
   // Browsers keep sound off until the player does something on the page.
   function wakeAudio() {
     var audio = Module.kzSound.audio();
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !Module.kzSound.paused) audio.resume();
   }
 
   // The largest 4:3 rectangle that fits the stage, centred by the stage.
@@ -182,6 +189,11 @@
       if (!e.repeat) toggleFullscreen();
       return;
     }
+    if (e.key === 'Escape') {
+      if (!e.repeat) Module._kz_escape();
+      wake();
+      return;
+    }
     var f = /^F([5-9]|10)$/.exec(e.key);
     if (f) {
       e.preventDefault();
@@ -218,6 +230,15 @@
       }, wait - 16);
     }
   }
+  function deactivate() {
+    if (!running) return;
+    Module._kz_deactivate();
+    wake();
+  }
+  window.addEventListener('blur', deactivate);
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) deactivate();
+  });
   function wake() {
     if (!sleeping) return;
     clearTimeout(sleeping);
