@@ -8,14 +8,9 @@ trap 'kill "${gpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$DATA" "$work/data"
 printf '5\r\nsecond line\r\n' > "$work/data/Data/Data.dll"
 
-# Xvfb picks a free display and writes its number when it is ready: a number
-# drawn at random may be another run's server on a shared machine.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../xvfb.sh"
+kz_start_x "$work" 800x600
+export SDL_AUDIODRIVER=dummy
 
 (cd "$work/data" && exec "$GAME") &
 gpid=$!

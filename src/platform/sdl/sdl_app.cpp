@@ -10,6 +10,7 @@
 
 #include "platform/sdl/display.h"
 #include "platform/sdl/sdl_layers.h"
+#include "platform/sdl/sdl_pad.h"
 #include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
@@ -305,6 +306,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
 
   MonotonicClock clock;
   game.dispatch(FormCreate);
+  SdlPads pads;
+  Gamepad pad(keyboardRhythm());
 
   std::int64_t nextFrame = 0;
 #ifdef KZ_FRAME_STATS
@@ -331,6 +334,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
             exposed = true;
             game.settings.fullscreen = fullscreen;
             game.keepSettings();
+          } else if (e.key.keysym.sym == SDLK_ESCAPE) {
+            if (!e.key.repeat) game.dispatch(FormKeyEscape);
           } else if (const VolumeKey* v = volumeKey(e.key.keysym.sym)) {
             setVolume(game, v->layer, volume(game, v->layer) + v->step);
           } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
@@ -346,16 +351,19 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
           if (presenter.toFrame(e.motion.x, e.motion.y, fx, fy)) game.mouseMove(fx, fy);
           break;
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.dispatch(FormDeactivate);
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               e.window.event == SDL_WINDOWEVENT_RESIZED)
             exposed = true;
           break;
         default:
+          pads.handle(e, game, pad, clock.nowMs());
           break;
       }
     }
     if (game.closed()) break;
     std::int64_t now = clock.nowMs();
+    pad.tick(game, now);
     game.advance(now, TimerPacing::merge(game.scene.scheduler(), now));
     if (game.closed()) break;
 #ifdef KZ_FRAME_STATS
@@ -381,6 +389,7 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
       nextFrame = now + framePeriod;
     }
     std::int64_t wake = TimerPacing::nextWake(game.scene.scheduler(), now);
+    if (pad.nextDue() >= 0) wake = wake < 0 ? pad.nextDue() : std::min(wake, pad.nextDue());
     if (game.scene.dirty() || exposed) wake = wake < 0 ? nextFrame : std::min(wake, nextFrame);
     if (wake < 0) {
       SDL_WaitEventTimeout(nullptr, 100);
