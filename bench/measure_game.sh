@@ -18,17 +18,14 @@ pids=()
 trap 'kill ${pids[*]:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-xserver() {  # DISPLAY: starts an 800 x 600 X server there
-  Xvfb "$1" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do DISPLAY="$1" xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
-  echo "no X server on $1"
-  exit 1
-}
-base=$((100 + RANDOM % 700))
-game_disp=":$base" base_disp=":$((base + 1))"
-xserver "$game_disp"
-xserver "$base_disp"
+# Two 800 x 600 X servers: one for the game, one for the baseline.
+source "$(dirname "$0")/../tests/xvfb.sh"
+kz_start_x "$work" 800x600
+pids+=("$xpid")
+game_disp="$DISPLAY"
+kz_start_x "$work" 800x600
+pids+=("$xpid")
+base_disp="$DISPLAY"
 
 start_game() {  # BINARY: a fresh data tree and the game on it; sets gpid
   rm -rf "$work/data" && cp -r "$B/data" "$work/data"

@@ -3,4 +3,5 @@ set(KZ_BUILTIN_NAMES
     Vlak.bmp Krizovatka.bmp Chodec.bmp Chodec4.bmp Semafor.bmp Oznaceni.bmp Znacka.bmp Auto.bmp Dvere.bmp Kolo.bmp
     Kampan.jpg Image3.bmp Image4.bmp Image5.jpg Image6.jpg Image7.jpg Image8.jpg Image9.jpg GlyphKonec.bmp
     GlyphMenu.bmp GlyphKurs.bmp GlyphMapa.bmp GlyphLevel1.bmp GlyphLevel2.bmp GlyphLevel3.bmp GlyphLevel4.bmp
-    GlyphLevel5.bmp GlyphLevel6.bmp GlyphLevel7.bmp GlyphLevel8.bmp GlyphLevel9.bmp GlyphZpet.bmp)
+    GlyphLevel5.bmp GlyphLevel6.bmp GlyphLevel7.bmp GlyphLevel8.bmp GlyphLevel9.bmp GlyphZpet.bmp LampaDvere.bmp
+    LampaSemaforA.bmp LampaSemaforB.bmp LampaSemaforC.bmp)

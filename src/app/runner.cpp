@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "shell/handlers.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -132,6 +133,40 @@ class Interpreter {
     const std::string& k = l.words[0];
     if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"key takes one letter"};
     g_.key(k[0]);
+    return true;
+  }
+  // Keys that are no letter: Escape pauses and goes on.
+  bool press(const Line& l) {
+    if (l.words[0] != "escape") throw BadLine{"press takes escape"};
+    g_.dispatch(FormKeyEscape);
+    return true;
+  }
+  // The window losing (out) or regaining (in) the keyboard focus.
+  bool focus(const Line& l) {
+    if (l.words[0] != "out" && l.words[0] != "in") throw BadLine{"focus takes in or out"};
+    if (l.words[0] == "out") g_.dispatch(FormDeactivate);
+    return true;
+  }
+  // A control of the gamepad down or up, repeating on the virtual clock.
+  bool pad(const Line& l) {
+    static const std::pair<const char*, PadControl> kNames[] = {{"a", PadControl::A},
+                                                                {"b", PadControl::B},
+                                                                {"x", PadControl::X},
+                                                                {"y", PadControl::Y},
+                                                                {"start", PadControl::Start},
+                                                                {"lt", PadControl::LeftTrigger},
+                                                                {"rt", PadControl::RightTrigger}};
+    const PadControl* found = nullptr;
+    for (const auto& [name, c] : kNames)
+      if (l.words[0] == name) found = &c;
+    if (!found || (l.words[1] != "down" && l.words[1] != "up"))
+      throw BadLine{"pad takes a b x y start lt rt, down or up"};
+    s_.pad().set(g_, 0, *found, l.words[1] == "down", s_.now());
+    return true;
+  }
+  // The gamepad is pulled out: whatever it held is let go.
+  bool unplug(const Line&) {
+    s_.pad().drop(0);
     return true;
   }
   bool click(const Line& l) {
@@ -298,6 +333,10 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"dump",      0,     false, &Interpreter::dump},
   {"layers",    0,     false, &Interpreter::layers},  // the sound layers beside the effect channel
   {"volume",    2,     false, &Interpreter::volume},  // volume engine|announcements|effects PERCENT
+  {"press",     1,     false, &Interpreter::press},   // press escape: the pause key
+  {"focus",     1,     false, &Interpreter::focus},   // focus out|in: the window's keyboard focus
+  {"pad",       2,     false, &Interpreter::pad},     // pad a|b|x|y|start|lt|rt down|up
+  {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
 };
 // clang-format on
 

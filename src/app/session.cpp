@@ -26,7 +26,15 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
   game_->dispatch(FormCreate);
 }
 
-void Session::wait(std::int64_t ms) { game_->advance(now() + ms, false); }
+void Session::wait(std::int64_t ms) {
+  const std::int64_t until = now() + ms;
+  // A held pad control repeats on the same virtual clock, between the ticks.
+  for (std::int64_t due; (due = pad_.nextDue()) >= 0 && due <= until;) {
+    game_->advance(due, false);
+    pad_.tick(*game_, due);
+  }
+  game_->advance(until, false);
+}
 
 namespace {
 

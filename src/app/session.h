@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
+#include "shell/gamepad.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
 
@@ -33,6 +34,7 @@ class Session {
   RecordingLayers& layers() { return layers_; }
   ErrorReporter& errors() { return errors_; }
   SilentMessageBox& boxes() { return box_; }
+  Gamepad& pad() { return pad_; }
 
   std::int64_t now() const { return game_->scene.scheduler().now(); }
   // Moves virtual time on, running every tick that falls due.
@@ -53,6 +55,7 @@ class Session {
   ErrorReporter errors_;
   FontSystem fonts_;
   std::unique_ptr<Game> game_;
+  Gamepad pad_;
   Compositor compositor_{fonts_};
   Frame frame_;
 };

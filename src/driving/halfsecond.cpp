@@ -6,6 +6,7 @@
 #include "driving/pedestrians.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/help.h"
 
 namespace kz {
 
@@ -131,6 +132,7 @@ void checkRedLight(Game& g) {
   g.t.tJedem->disable();
   g.c.MainMenu->show();
   g.c.panPoznamka->show();
+  showStopReason(g, StopReason::RedLight);
   g.t.tZpomalovani->disable();
 }
 

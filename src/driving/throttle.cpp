@@ -2,6 +2,7 @@
 // countdown that stops the drive after eight seconds far too fast.
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/help.h"
 
 namespace kz {
 
@@ -57,6 +58,7 @@ void tVystrahaTimer(Game& g) {
   g.t.tJedem->disable();
   g.c.MainMenu->show();
   g.c.panPoznamka->show();
+  showStopReason(g, StopReason::Speed);
   g.t.tAuta->disable();
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "shell/handlers.h"
+#include "shell/help.h"
 #include "shell/scene_table.h"
 
 namespace kz {
@@ -57,6 +58,7 @@ void Game::dispatch(Handler handler) {
   if (!handler) return;
   attempt([&] { handler(*this); });
   followRoad(*this);
+  updateHelp(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -69,20 +71,31 @@ void Game::attempt(const std::function<void()>& step) {
   }
 }
 
+// While paused only the pause panel takes the mouse.
+bool Game::reachable(const Control* hit) const {
+  if (!paused()) return true;
+  for (const Control* p = hit; p; p = p->parent())
+    if (p == c.panPauza) return true;
+  return false;
+}
+
 void Game::click(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
+  if (!reachable(hit)) return;
   if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
 }
 
 void Game::mouseMove(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
+  if (!reachable(hit)) return;
   if (hit && hit->usable() && hit->onMouseMove) dispatch(hit->onMouseMove);
 }
 
 void Game::key(char letter) {
-  if (closed_) return;
+  if (closed_ || paused()) return;
+  helpBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

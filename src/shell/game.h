@@ -111,6 +111,8 @@ class Game {
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }
+  // The drive is paused: the timers stand and only the pause panel takes input.
+  bool paused() const { return scene.scheduler().held(); }
 
   // Writes `settings` to the settings file; a failure is reported.
   void keepSettings();
@@ -129,6 +131,7 @@ class Game {
   static void writeTwoDigits(Control& label, std::int32_t value);
 
  private:
+  bool reachable(const Control* hit) const;
   bool closed_ = false;
 };
 

@@ -11,7 +11,8 @@ class Game;
   X(BitBtn1Click) X(BitBtn4Click) X(Button1Click) X(BitBtn13Click) X(BitBtn3Click) X(BitBtn2Click)              \
   X(btnPlynClick) X(btnBrzdaClick) X(Button2Click) X(btnDvereClick) X(btnAlarmClick) X(tJedemTimer)             \
   X(tKontrola1Timer) X(tKrajinaTimer) X(tDvereTimer) X(tZpomalovaniTimer) X(tAutaTimer) X(tNastupTimer)         \
-  X(tVystupTimer) X(tVystrahaTimer) X(tVlakTimer)
+  X(tVystupTimer) X(tVystrahaTimer) X(tVlakTimer) X(FormKeyEscape) X(FormDeactivate) X(btnPokracovatClick)          \
+  X(btnHlavniMenuClick)
 
 #define KZ_DECLARE_HANDLER(name) void name(Game& g);
 KZ_HANDLERS(KZ_DECLARE_HANDLER)

@@ -123,6 +123,10 @@ constexpr Def kWindow[] = {
     {BTN(btnAlarm, 88, 608, 75, 25), .caption = "&Alarm", .click = btnAlarmClick},
     {BTN(btnPlyn, 648, 608, 75, 25), .caption = "&Plyn", .click = btnPlynClick},
     {BTN(btnBrzda, 728, 608, 75, 25), .caption = "&Brzda", .click = btnBrzdaClick},
+    // Ours: the help lamps, the door lamp over its pocket at the lower strip's
+    // left end and the junction ahead beside the clock. Under the main menu.
+    {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere"},
+    {PIC(imgLampaSemafor, 618, 2, 18, 53), .visible = false, .builtin = "LampaSemaforA"},
     // Ours: the live delay in the free corner of the lower dashboard, and the
     // shift report left of the evaluation panel. Made before the main menu,
     // which covers them as it covers the dashboard.
@@ -219,6 +223,21 @@ constexpr Def kWindow[] = {
     {.name = "Image8", .kind = Kind::Picture, .left = 8, .top = 232, .width = 225, .height = 153, .parent = "panCredits", .builtin = "Image8"},
     {.name = "Image9", .kind = Kind::Picture, .left = 616, .top = 424, .width = 169, .height = 153, .parent = "panCredits", .builtin = "Image9"},
     {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
+    // Ours: the line under the warning that says which rule ended the drive.
+    {.name = "panPricina", .kind = Kind::Panel, .left = 32, .top = 257, .width = 753, .height = 26, .parent = "MainMenu", .font = font("MS Sans Serif", 13, true, kYellow), .color = kMaroon, .visible = false},
+    // Ours: the pause panel, over everything, in the evaluation panel's look.
+    {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 120, .width = 360, .height = 316, .color = kBlack, .visible = false},
+    {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
+    {LAB(labPauza1, 24, 56, 300, 20), .parent = "panPauza", .caption = "P – plyn, každý stisk přidá", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza2, 24, 80, 300, 20), .parent = "panPauza", .caption = "B – brzda", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza3, 24, 104, 300, 20), .parent = "panPauza", .caption = "D – dveře na zastávce", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza4, 24, 128, 300, 20), .parent = "panPauza", .caption = "A – alarm dveří", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza5, 24, 152, 300, 20), .parent = "panPauza", .caption = "MAPA – mapa trasy", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza6, 24, 176, 300, 20), .parent = "panPauza", .caption = "KURS – jízdní řád", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza7, 24, 200, 300, 20), .parent = "panPauza", .caption = "F11 – celá obrazovka nebo okno", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {LAB(labPauza8, 24, 224, 300, 20), .parent = "panPauza", .caption = "Esc – pauza a zase dál", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {BTN(btnPokracovat, 16, 268, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
+    {BTN(btnHlavniMenu, 188, 268, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
 };
 
 #undef PIC

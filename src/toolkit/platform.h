@@ -12,6 +12,8 @@ class SoundPlayer {
   // Starts the sound asynchronously, cutting off the one still playing. A file
   // that cannot be played is silent.
   virtual void play(const std::string& path) = 0;
+  // Pauses and resumes whatever is playing (the game's pause).
+  virtual void setPaused(bool) {}
 };
 
 // The layers beside the effect channel, each on a channel of its own: the
@@ -31,6 +33,9 @@ class SoundLayers {
   virtual void silence() = 0;
   // The player's volumes in percent; effects covers the effect channel too.
   virtual void setVolumes(int engine, int announcements, int effects) = 0;
+  // The game's pause: the engine falls silent and comes back as it was (the
+  // air and announcement channels pause with the sound player's).
+  virtual void setPaused(bool) {}
 };
 
 class MessageBox {

@@ -36,6 +36,7 @@ Timer* Scheduler::find(std::string_view name) const {
 }
 
 std::int64_t Scheduler::nextDue() const {
+  if (held_) return -1;
   std::int64_t best = -1;
   for (const Timer* t : order_)
     if (t->enabled_ && (best < 0 || t->due_ < best)) best = t->due_;
@@ -43,6 +44,12 @@ std::int64_t Scheduler::nextDue() const {
 }
 
 void Scheduler::runUntil(std::int64_t until, bool merge, const std::function<void(Timer&)>& dispatch) {
+  if (held_) {
+    if (until > now_)
+      for (Timer* t : order_) t->due_ += until - now_;
+    now_ = std::max(now_, until);
+    return;
+  }
   for (;;) {
     Timer* next = nullptr;
     for (Timer* t : order_)

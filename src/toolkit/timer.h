@@ -59,11 +59,18 @@ class Scheduler {
   void runUntil(std::int64_t until, bool merge, const std::function<void(Timer&)>& dispatch);
   void setNow(std::int64_t t) { now_ = t; }
 
+  // While held (the game is paused) no timer ticks and none falls due:
+  // runUntil moves every due time on with the clock, so time spent held
+  // costs nothing, and nextDue() is -1.
+  void setHeld(bool on) { held_ = on; }
+  bool held() const { return held_; }
+
  private:
   friend class Timer;
   std::vector<std::unique_ptr<Timer>> owned_;
   std::vector<Timer*> order_;
   std::int64_t now_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace kz

@@ -1,6 +1,8 @@
 // The window after start-up: the design's places and the controls' order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/session.h"
 
 namespace kz {
@@ -48,17 +50,27 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   Session s(opts());
   Game& g = s.game();
   const auto& all = g.scene.controls();
-  // The design's 127 controls, and ours: the live delay, the shift report and
-  // the best results under the shift buttons.
+  // The design's 127 controls, and ours: the live delay, the shift report,
+  // the best results under the shift buttons, the pause, the help lamps and
+  // the line under the warning.
   std::size_t design = 0;
   for (const auto& c : all) {
-    bool ours = c->name().starts_with("labRekord");
-    for (const Control* p = &*c; p; p = p->parent()) ours |= p == g.c.panZpozdeni || p == g.c.panVykaz;
+    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina";
+    for (const Control* p = &*c; p; p = p->parent())
+      ours |= p == g.c.panZpozdeni || p == g.c.panVykaz || p == g.c.panPauza;
     if (!ours) ++design;
   }
   ASSERT_EQ(design, 127u);
   EXPECT_EQ(all.front()->name(), "Krajina5");
-  EXPECT_EQ(all.back()->name(), "BitBtn4");
+  // The last of the design's is BitBtn4; only the pause panel, above
+  // everything, comes after it.
+  const auto last = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->name() == "BitBtn4"; });
+  ASSERT_NE(last, all.end());
+  for (auto it = last + 1; it != all.end(); ++it) {
+    bool pause = false;
+    for (const Control* p = &**it; p; p = p->parent()) pause |= p == g.c.panPauza;
+    EXPECT_TRUE(pause || (*it)->name() == "panPricina") << (*it)->name();
+  }
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)

@@ -104,6 +104,11 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "GlyphKurs.bmp", 67, 25, true},
       {Root::Builtin, "GlyphMapa.bmp", 67, 25, true},
       {Root::Builtin, "GlyphZpet.bmp", 153, 33, true},
+      // The help lamps: the door lamp over the lower strip, the junction ahead.
+      {Root::Builtin, "LampaDvere.bmp", 48, 41, false},
+      {Root::Builtin, "LampaSemaforA.bmp", 18, 53, false},
+      {Root::Builtin, "LampaSemaforB.bmp", 18, 53, false},
+      {Root::Builtin, "LampaSemaforC.bmp", 18, 53, false},
   };
   for (int n = 1; n <= 9; ++n) {
     t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
@@ -139,11 +144,11 @@ std::vector<Pic> pictures() {
   return t;
 }
 
-const std::vector<std::string> kSounds = {"Troubeni1",    "Troubeni2", "Troubeni3",      "Zvony1",       "Zvony2",
-                                          "Ptaci1",       "Ptaci2",    "Ptaci3",         "Vrtani",       "KarosaOpen",
-                                          "KarosaClose",  "Potlesk",   "KarosaAlarm",    "RenaultAlarm", "Auta1",
-                                          "Auta2",        "Autobus1",  "Policie",        "Tlacitko",     "MotorKarosa",
-                                          "MotorCitelis", "Brzda",     "VzduchOtevreni", "VzduchZavreni"};
+const std::vector<std::string> kSounds = {
+    "Troubeni1", "Troubeni2",      "Troubeni3",     "Zvony1",      "Zvony2",   "Ptaci1",      "Ptaci2",
+    "Ptaci3",    "Vrtani",         "KarosaOpen",    "KarosaClose", "Potlesk",  "KarosaAlarm", "RenaultAlarm",
+    "Auta1",     "Auta2",          "Autobus1",      "Policie",     "Tlacitko", "MotorKarosa", "MotorCitelis",
+    "Brzda",     "VzduchOtevreni", "VzduchZavreni", "MimoZastavku"};
 // The engine loops among them, and the announcements of the 20 stops and of
 // the terminus.
 const std::vector<std::string> kEngineLoops = {"MotorKarosa", "MotorCitelis"};
@@ -665,6 +670,23 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
   ASSERT_EQ(a, b);
   for (const std::string& f : a) EXPECT_EQ(readFile(base / "a" / f), readFile(base / "b" / f)) << f;
   fs::remove_all(base);
+}
+
+// Without the Czech voice the data still build: the announcements are left
+// out (the game then plays none) and the generator says why.
+TEST(Generator, WithoutTheCzechVoiceLeavesTheAnnouncementsOutAndSaysSo) {
+  const fs::path dir = fs::temp_directory_path() / ("kz-assetgen-novoice-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string cmd = "env PATH=/nonexistent \"" + std::string(KZ_ASSETGEN) + "\" \"" + (dir / "data").string() +
+                          "\" \"" + (dir / "builtin").string() + "\" \"" + (dir / "sheet.png").string() + "\" 2>\"" +
+                          (dir / "err").string() + "\"";
+  fs::create_directories(dir);
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const auto err = readFile(dir / "err");
+  EXPECT_NE(std::string(err.begin(), err.end()).find("the stop announcements are left out"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "data/Zvuky/Hlaseni"));
+  EXPECT_TRUE(fs::exists(dir / "data/Zvuky/MotorKarosa.wav"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -139,12 +139,9 @@ expect_picture() { # WHAT SHOT FILE OX OY CX CY CW CH [TOLERANCE]
 }
 
 # ----- the first start ----------------------------------------------------------
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/../xvfb.sh"
+kz_start_x "$work" 800x600
+export SDL_AUDIODRIVER=dummy
 
 start_game() {
   (cd "$work/data" && exec "$GAME") 2>>"$work/game.log" &

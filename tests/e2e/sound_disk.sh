@@ -30,10 +30,9 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw"
+source "$(dirname "$0")/../xvfb.sh"
+kz_start_x "$work" 800x600
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 
 (cd "$work/data" && exec "$GAME" 2>/dev/null) &

@@ -18,17 +18,8 @@ fail() {
   exit 1
 }
 
-# start_x WxH: a bare X server, no window manager, on a display number it
-# finds free itself.
-start_x() {
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xpid=$!
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb $1 did not start"
-  export DISPLAY=":$(head -1 "$work/display")"
-  for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-}
+source "$(dirname "$0")/../xvfb.sh"
+start_x() { kz_start_x "$work" "$1"; }
 stop_x() {
   kill "$xpid" 2>/dev/null || true
   wait "$xpid" 2>/dev/null || true

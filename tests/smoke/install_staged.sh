@@ -42,11 +42,9 @@ dpkg-deb -f "$deb" Depends | grep -q libsdl2-2.0 || fail "the package does not d
 mkdir -p "$work/home/.config/kurzovka" "$work/elsewhere"
 printf 'fullscreen=0\n' >"$work/home/.config/kurzovka/kurzovka.conf"
 touch "$work/before"
-disp=":$((100 + RANDOM % 800))"
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../xvfb.sh"
+kz_start_x "$work" 1024x768
+export SDL_AUDIODRIVER=dummy
 (cd "$work/elsewhere" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "$root/bin/kurzovka") &
 gpid=$!
 for _ in $(seq 100); do xwininfo -root -tree | grep -q '"Kurzovka"' && break; sleep 0.1; done

@@ -22,11 +22,9 @@ for bad in --bogus extra "--data-dir"; do
   [ "$(wc -l <"$work/err")" = 1 ] && [ ! -s "$work/out" ] || fail "'$bad': $(cat "$work/err" "$work/out")"
 done
 
-disp=":$((100 + RANDOM % 800))"
-Xvfb "$disp" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../xvfb.sh"
+kz_start_x "$work" 800x600
+export SDL_AUDIODRIVER=dummy
 windows() { xwininfo -root -tree 2>/dev/null | grep -c '"Kurzovka"' || true; }
 
 # A folder without the tree: one message naming it, then SIGTERM ends the game

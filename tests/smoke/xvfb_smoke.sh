@@ -8,17 +8,15 @@ trap 'kill "${gpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$DATA" "$work/data"
 printf '5\r\nsecond line\r\n' > "$work/data/Data/Data.dll"
 
-disp=":$((100 + RANDOM % 800))"
-Xvfb "$disp" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY="$disp" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../xvfb.sh"
+kz_start_x "$work" 800x600
+export SDL_AUDIODRIVER=dummy
 
 (cd "$work/data" && exec "$GAME") &
 gpid=$!
 for _ in $(seq 100); do xdotool search --name '^Kurzovka$' >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 1.5
-import -display "$disp" -window root "$work/shot.png"
+import -display "$DISPLAY" -window root "$work/shot.png"
 
 # The backdrop of the main menu fills the screen: compare a few of its pixels.
 for xy in 400,100 700,300 300,560 600,40; do

@@ -1,9 +1,9 @@
 // The timer rules the game relies on, on a virtual clock.
+#include "toolkit/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "toolkit/timer.h"
 
 namespace kz {
 namespace {
@@ -34,6 +34,25 @@ TEST_F(TimerTest, TicksOncePerIntervalFromWhenItWasEnabled) {
   EXPECT_EQ(times("a"), (std::vector<std::int64_t>{100, 200, 300}));
   EXPECT_EQ(times("one").size(), 350u);
   EXPECT_EQ(s.now(), 350);
+}
+
+TEST_F(TimerTest, HeldTimeCostsNothingAndTheRhythmGoesOn) {
+  s.add("half", 500, true, nullptr);
+  s.add("one", 1, true, nullptr);
+  run(200);
+  s.setHeld(true);
+  EXPECT_EQ(s.nextDue(), -1);
+  run(60200);  // a held minute: nothing ticks
+  EXPECT_EQ(times("half"), std::vector<std::int64_t>{});
+  EXPECT_EQ(times("one").size(), 200u);
+  s.setHeld(false);
+  // Each timer is as far from its next tick as when it was held.
+  EXPECT_EQ(s.nextDue(), 60201);
+  run(60499);
+  EXPECT_EQ(times("half"), std::vector<std::int64_t>{});
+  run(60500);
+  EXPECT_EQ(times("half"), (std::vector<std::int64_t>{60500}));
+  EXPECT_EQ(times("one").size(), 500u);
 }
 
 TEST_F(TimerTest, TicksDueTogetherRunInCreationOrder) {
@@ -118,8 +137,7 @@ TEST(TimerPacing, ServesTheMillisecondTimersAFewAtATimeAndMergesOnlyAfterAStall)
   EXPECT_EQ(TimerPacing::nextWake(s, 0), TimerPacing::kWakeQuantumMs);
   int ticks = 0;
   // A turn after one quantum runs every tick that fell due, each in turn.
-  s.runUntil(TimerPacing::kWakeQuantumMs, TimerPacing::merge(s, TimerPacing::kWakeQuantumMs),
-             [&](Timer&) { ++ticks; });
+  s.runUntil(TimerPacing::kWakeQuantumMs, TimerPacing::merge(s, TimerPacing::kWakeQuantumMs), [&](Timer&) { ++ticks; });
   EXPECT_EQ(ticks, TimerPacing::kWakeQuantumMs);
   // After a long stall the missed ticks are merged into one each.
   ticks = 0;

@@ -14,6 +14,8 @@ namespace kz {
 class RecordingSound : public SoundPlayer {
  public:
   void play(const std::string& path) override { played_.push_back(path); }
+  void setPaused(bool on) override { paused_ = on; }
+  bool paused() const { return paused_; }
   std::vector<std::string> drain() {
     std::vector<std::string> out;
     out.swap(played_);
@@ -22,6 +24,7 @@ class RecordingSound : public SoundPlayer {
 
  private:
   std::vector<std::string> played_;
+  bool paused_ = false;
 };
 
 // The sound layers as text: what the engine plays now, the volumes, and each
@@ -44,6 +47,7 @@ class RecordingLayers : public SoundLayers {
     volumes_ = "volumes engine=" + std::to_string(engine) + " announcements=" + std::to_string(announcements) +
                " effects=" + std::to_string(effects);
   }
+  void setPaused(bool on) override { event(on ? "pause" : "resume"); }
   // The engine and the volumes now, then the events since the last call.
   std::vector<std::string> drain() {
     std::vector<std::string> out{engine_, volumes_};

@@ -11,6 +11,7 @@
 #include "platform/sdl/display.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/sdl_layers.h"
+#include "platform/sdl/sdl_pad.h"
 #include "platform/sdl/sdl_signals.h"
 #include "platform/sdl/sdl_sound.h"
 #include "shell/builtins.h"
@@ -32,8 +33,8 @@ class Presenter {
   Presenter(SDL_Window* w, FrameStats& stats) : window_(w), stats_(stats) {}
 
   // Composes and shows one frame: only what changed since the last one is
-  // drawn and handed to the display. When the window is exactly the scene's
-  // size in the frame's own pixel layout the scene is drawn straight into it.
+  // drawn and handed to the display. When the window is exactly the scene's size in
+  // the frame's own pixel layout the scene is drawn straight into it.
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
@@ -238,21 +239,25 @@ namespace {
 // timers' ticks the loop sleeps.
 class PacedLoop {
  public:
-  PacedLoop(SDL_Window* window, Game& game, FontSystem& fonts, FrameStats& stats, int refresh, bool fullscreen)
+  PacedLoop(SDL_Window* window, Game& game, MonotonicClock& clock, FontSystem& fonts, FrameStats& stats, int refresh,
+            bool fullscreen)
       : window_(window),
         game_(game),
+        clock_(clock),
         stats_(stats),
         compositor_(fonts),
         presenter_(window, stats),
         framePeriod_(std::max(1, 1000 / refresh)),
-        fullscreen_(fullscreen) {}
+        fullscreen_(fullscreen),
+        pad_(keyboardRhythm()) {}
 
-  int run(MonotonicClock& clock) {
+  int run() {
     while (!game_.closed()) {
       if (quitSignalled()) game_.close();
       handleEvents();
       if (game_.closed()) break;
-      std::int64_t now = clock.nowMs();
+      std::int64_t now = clock_.nowMs();
+      pad_.tick(game_, now);
       game_.advance(now, TimerPacing::merge(game_.scene.scheduler(), now));
       if (game_.closed()) break;
       stats_.turn(now, game_.scene.dirty());
@@ -260,11 +265,11 @@ class PacedLoop {
       const std::int64_t wake = nextWake(now);
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > clock.nowMs()) {
+      } else if (wake > clock_.nowMs()) {
         // Sleep to the absolute deadline: drift-free and without spinning. The
         // event queue was pumped at the top of this turn; input that comes in
         // meanwhile waits at most one wake quantum.
-        clock.sleepUntilMs(wake);
+        clock_.sleepUntilMs(wake);
       }
     }
     return 0;
@@ -296,6 +301,7 @@ class PacedLoop {
         onWindowEvent(e.window);
         break;
       default:
+        pads_.handle(e, game_, pad_, clock_.nowMs());
         break;
     }
   }
@@ -303,6 +309,8 @@ class PacedLoop {
   void onKey(const SDL_KeyboardEvent& key) {
     if (key.keysym.sym == SDLK_F11) {
       if (!key.repeat) switchFullscreen();
+    } else if (key.keysym.sym == SDLK_ESCAPE) {
+      if (!key.repeat) game_.dispatch(FormKeyEscape);
     } else if (const VolumeKey* v = volumeKey(key.keysym.sym)) {
       setVolume(game_, v->layer, volume(game_, v->layer) + v->step);
     } else if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z) {
@@ -313,6 +321,7 @@ class PacedLoop {
 
   // ----- the window -----
   void onWindowEvent(const SDL_WindowEvent& w) {
+    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.dispatch(FormDeactivate);
     if (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
         w.event == SDL_WINDOWEVENT_RESIZED)
       exposed_ = true;
@@ -340,16 +349,18 @@ class PacedLoop {
     nextFrame_ = now + framePeriod_;
   }
 
-  // When the loop must next run: the next timer tick, or the next refresh
-  // while a change waits to be shown; -1 for neither.
+  // When the loop must next run: the next timer tick or gamepad repeat, or
+  // the next refresh while a change waits to be shown; -1 for none.
   std::int64_t nextWake(std::int64_t now) const {
     std::int64_t wake = TimerPacing::nextWake(game_.scene.scheduler(), now);
+    if (pad_.nextDue() >= 0) wake = wake < 0 ? pad_.nextDue() : std::min(wake, pad_.nextDue());
     if (game_.scene.dirty() || exposed_) wake = wake < 0 ? nextFrame_ : std::min(wake, nextFrame_);
     return wake;
   }
 
   SDL_Window* window_;
   Game& game_;
+  MonotonicClock& clock_;
   FrameStats& stats_;
   Compositor compositor_;
   Frame frame_;
@@ -358,6 +369,8 @@ class PacedLoop {
   std::int64_t nextFrame_ = 0;
   bool fullscreen_;
   bool exposed_ = true;
+  SdlPads pads_;
+  Gamepad pad_;
 };
 
 int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen,
@@ -379,8 +392,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   MonotonicClock clock;
   game.dispatch(FormCreate);
   FrameStats stats(started, clock.nowMs());
-  PacedLoop loop(window, game, fonts, stats, refresh, fullscreen);
-  return loop.run(clock);
+  PacedLoop loop(window, game, clock, fonts, stats, refresh, fullscreen);
+  return loop.run();
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void SdlLayers::fill(Sint16* out, int frames) {
   double targetGain = want ? wantGain_.load() * engineVolume_.load() : 0.0;
   if (Mix_Playing(kAnnouncementChannel)) targetGain *= kEngineUnderVoice;
   // Another loop (or none) fades the one playing out first.
-  if (want != playing_) targetGain = 0;
+  if (want != playing_ || paused_.load()) targetGain = 0;
   const double targetRate = wantRate_.load();
   const double gainStep = 1 - std::exp(-1.0 / (kGainGlide * deviceRate_));
   const double rateStep = 1 - std::exp(-1.0 / (kRateGlide * deviceRate_));

@@ -26,6 +26,7 @@ class SdlLayers : public SoundLayers {
   void announce(const std::string& path) override;
   void silence() override;
   void setVolumes(int engine, int announcements, int effects) override;
+  void setPaused(bool paused) override { paused_ = paused; }
 
  private:
   struct Loop {
@@ -43,6 +44,7 @@ class SdlLayers : public SoundLayers {
   // Set by the game, read by the mixer.
   std::atomic<const Loop*> want_{nullptr};
   std::atomic<float> wantRate_{1}, wantGain_{0}, engineVolume_{1};
+  std::atomic<bool> paused_{false};
   // The mixer's own.
   const Loop* playing_ = nullptr;
   double pos_ = 0, rate_ = 1, gain_ = 0;

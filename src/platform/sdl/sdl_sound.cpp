@@ -41,6 +41,14 @@ Mix_Chunk* SdlSound::chunk(const std::string& path) {
   return c;
 }
 
+void SdlSound::setPaused(bool paused) {
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 void SdlSound::play(const std::string& path) {
   if (!open_) return;
   Mix_HaltChannel(kEffectChannel);

@@ -21,6 +21,7 @@ class SdlSound : public SoundPlayer {
   explicit SdlSound(AssetStore& assets);
   ~SdlSound() override;
   void play(const std::string& path) override;
+  void setPaused(bool paused) override;
 
   bool open() const { return open_; }
   // The file ready for the mixer, loaded once; null when it cannot be played.

@@ -1,6 +1,7 @@
 // The two dashboard strips, laid out around the labels the game writes on
 // them, and the button glyphs.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "canvas.h"
@@ -119,6 +120,28 @@ void person(cairo_t* cr, double x, double y, Rgb c) {
 // Lower strip, 809 x 41 (window y 556): passengers on board at 80, the
 // occupancy gauge 120-233, getting off at 274, waiting at 354, the speed at
 // 432, KURS at 592 and MAPA at 672 (buttons 64 x 22 at y 8).
+// The help lamps on the lower strip's free ends, each in a display pocket of
+// its own: the strip carries them unlit, and the game lays the lit picture
+// over the pocket while the lamp is on.
+void doorPocket(cairo_t* cr, bool lit) {
+  const Rgb on = hex(0x40F040), off = hex(0x2E4A33);
+  display(cr, 12, 3, 33, 35, on);
+  const Rgb ink = lit ? on : off;
+  if (lit) glow(cr, 28.5, 20.5, 16, on, 0.35);
+  // Two door leaves in their frame, and the key that works them.
+  rect(cr, 16.5, 8.5, 15, 25);
+  stroke(cr, ink, 1.4);
+  line(cr, 24, 9, 24, 33);
+  stroke(cr, ink, 1.2);
+  rect(cr, 18.5, 11.5, 4, 9);
+  rect(cr, 25.5, 11.5, 4, 9);
+  setColor(cr, ink, 0.8);
+  cairo_fill(cr);
+  useFont(cr, Face::Black, 13);
+  setColor(cr, lit ? hex(0xC8FFC8) : off);
+  text(cr, 38.5, 25.5, "D", Align::Centre);
+}
+
 Picture lowerPanel() {
   Canvas cv(809, 41, false);
   cairo_t* cr = cv.cr();
@@ -155,12 +178,60 @@ Picture lowerPanel() {
     paint(cr, hex(0x16181C), Look::flat(1).withLine(hex(0x5C636D)));
   }
   caption(cr, 176.5, 40, "OBSAZENOST", 8.5, Align::Centre);
+  doorPocket(cr, false);
   useFont(cr, Face::Black, 9);
   setColor(cr, hex(0x6A7079));
   text(cr, 797, 24, "KURZOVKA", Align::Right);
   for (double x : {5.0, 745.0}) {
     screw(cr, x, 10);
     screw(cr, x, 31);
+  }
+  return cv.finish();
+}
+
+// A lit lamp: the end of the strip under it with its pocket lit.
+Picture stripEnd(int x0, int w, const std::function<void(cairo_t*)>& pocket) {
+  Canvas cv(w, 41, false);
+  cairo_t* cr = cv.cr();
+  cairo_translate(cr, -x0, 0);
+  brushedMetal(cr, 809, 41);
+  for (double x : {5.0, 745.0}) {
+    screw(cr, x, 10);
+    screw(cr, x, 31);
+  }
+  pocket(cr);
+  return cv.finish();
+}
+
+enum class LampAspect { Green, Amber, Red };
+
+// The junction ahead, beside the clock: a small signal head on the black
+// beside the upper strip, the lit lamp bright with its halo.
+Picture junctionLamp(LampAspect lit) {
+  Canvas cv(18, 53, false);
+  cairo_t* cr = cv.cr();
+  rect(cr, 0, 0, 18, 53);
+  setColor(cr, pal::kBlack);
+  cairo_fill(cr);
+  roundedRect(cr, 1.5, 1.5, 15, 50, 4);
+  paint(cr, hex(0x2B2F36), Look{1.2, 0.25, 0.2}.withLine(hex(0x5C636D)));
+  const struct {
+    LampAspect a;
+    Rgb on, off;
+    double y;
+  } lamps[] = {{LampAspect::Red, hex(0xFF3B2E), hex(0x4A1C1C), 10.5},
+               {LampAspect::Amber, hex(0xFFB72A), hex(0x4A3A16), 26.5},
+               {LampAspect::Green, hex(0x36E07A), hex(0x1A3F26), 42.5}};
+  for (const auto& l : lamps) {
+    const bool on = l.a == lit;
+    if (on) glow(cr, 9, l.y, 8.5, l.on, 0.5);
+    circle(cr, 9, l.y, 5.2);
+    paint(cr, on ? l.on : l.off, Look{0.8, on ? 0.5 : 0.15, 0.1}.withLine(hex(0x0A0B0D)));
+    if (on) {
+      circle(cr, 7.6, l.y - 1.4, 1.3);
+      setColor(cr, pal::kWhite);
+      cairo_fill(cr);
+    }
   }
   return cv.finish();
 }
@@ -202,6 +273,11 @@ Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
 void addDashboard(Catalogue& c) {
   c.bmp(Tree::Data, "Textures/PanelHorni.bmp", upperPanel);
   c.bmp(Tree::Data, "Textures/PanelDolni.bmp", lowerPanel);
+  c.bmp(Tree::Builtin, "LampaDvere.bmp", [] { return stripEnd(0, 48, [](cairo_t* cr) { doorPocket(cr, true); }); });
+  const std::pair<const char*, LampAspect> aspects[] = {
+      {"A", LampAspect::Green}, {"B", LampAspect::Amber}, {"C", LampAspect::Red}};
+  for (auto [letter, aspect] : aspects)
+    c.bmp(Tree::Builtin, std::string("LampaSemafor") + letter + ".bmp", [aspect] { return junctionLamp(aspect); });
   const Rgb white = pal::kWhite, yellow = pal::kYellow, navy = pal::kNavy;
   c.bmp(Tree::Builtin, "GlyphKonec.bmp", [=] { return glyph(67, 25, "KONEC", navy, white, 12); });
   c.bmp(Tree::Builtin, "GlyphMenu.bmp", [=] { return glyph(67, 25, "MENU", navy, white, 12); });

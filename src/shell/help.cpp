@@ -1,0 +1,65 @@
+#include "shell/help.h"
+
+#include <cctype>
+
+#include "shell/game.h"
+
+namespace kz {
+
+namespace {
+
+constexpr const char* kNotHereSound = "Zvuky//MimoZastavku.wav";
+
+bool driving(const Game& g) { return !g.c.MainMenu->visible(); }
+
+// The range in which the door button acts on the stop picture's left edge.
+bool doorsAct(const Game& g) {
+  const int left = g.c.Zastavka1->left();
+  return left > -100 && left < 400;
+}
+
+// The junction is ahead while its left edge has not yet passed the bus (the
+// red-light window begins at 201) and it is on screen.
+bool junctionAhead(const Game& g) {
+  const int left = g.c.Krizovatka->left();
+  return left >= 201 && left < 800;
+}
+
+// The aspect the lights show at this point of their cycle: a, b or c.
+const char* aspectPicture(const Game& g) {
+  const int t = g.v.lightCycleTicks;
+  return t < 80 ? "LampaSemaforA" : t < 100 ? "LampaSemaforB" : "LampaSemaforC";
+}
+
+void showBuiltin(Game& g, Control& c, const char* name) {
+  if (c.pictureSource() != name) c.setPicture(g.assets.builtin(name), name);
+}
+
+}  // namespace
+
+void updateHelp(Game& g) {
+  // The strip carries the lamps unlit; a lit one is laid over its pocket, and
+  // only on a drive (the lamps lie above the menus in the stacking order).
+  // A stop that is set up (phase not 0): at the instant of mission set-up the
+  // stop picture still stands at its design place in the range, until the
+  // route's first tick a millisecond later parks it.
+  g.c.imgLampaDvere->setVisible(driving(g) && doorsAct(g) && g.v.stopPhase != 0);
+  const bool ahead = driving(g) && junctionAhead(g);
+  if (ahead) showBuiltin(g, *g.c.imgLampaSemafor, aspectPicture(g));
+  g.c.imgLampaSemafor->setVisible(ahead);
+  if (!g.c.panPoznamka->visible()) g.c.panPricina->hide();
+}
+
+void helpBeforeKey(Game& g, char letter) {
+  if (std::tolower(static_cast<unsigned char>(letter)) != 'd') return;
+  if (driving(g) && !doorsAct(g)) g.play(kNotHereSound);
+}
+
+void showStopReason(Game& g, StopReason why) {
+  g.c.panPricina->setCaption(why == StopReason::Speed
+                                 ? "Jel jsi o 10 km/h a víc nad povolenou rychlostí celých 8 sekund."
+                                 : "Vjel jsi do křižovatky, když semafor ukazoval červenou.");
+  g.c.panPricina->show();
+}
+
+}  // namespace kz
