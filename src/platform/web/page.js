@@ -119,6 +119,13 @@
       var voice = this.channels[VOICE].current ? this.levels.underVoice : 1;
       loop.gain.gain.setTargetAtTime(loop.want * voice, this.context.currentTime, this.levels.gainGlide);
     },
+    pause: function (on) {
+      var audio = this.audio();
+      this.paused = on;
+      if (!audio) return;
+      if (on) audio.suspend();
+      else audio.resume();
+    },
     silence: function () {
       this.engine(-1, 1, 0);
       this.stop(AIR);
@@ -136,7 +143,7 @@
   // Browsers keep sound off until the player does something on the page.
   function wakeAudio() {
     var audio = Module.kzSound.audio();
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !Module.kzSound.paused) audio.resume();
   }
 
   // The largest 4:3 rectangle that fits the stage, centred by the stage.
@@ -182,6 +189,11 @@
       if (!e.repeat) toggleFullscreen();
       return;
     }
+    if (e.key === 'Escape') {
+      if (!e.repeat) Module._kz_escape();
+      wake();
+      return;
+    }
     var f = /^F([5-9]|10)$/.exec(e.key);
     if (f) {
       e.preventDefault();
@@ -218,6 +230,15 @@
       }, wait - 16);
     }
   }
+  function deactivate() {
+    if (!running) return;
+    Module._kz_deactivate();
+    wake();
+  }
+  window.addEventListener('blur', deactivate);
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) deactivate();
+  });
   function wake() {
     if (!sleeping) return;
     clearTimeout(sleeping);
@@ -243,7 +264,52 @@
     window.kzReady = true;
     requestAnimationFrame(frame);
   };
-  Module.setStatus = function (text) {
-    if (text) status.textContent = 'Nahrávám… ' + text.replace(/^Downloading data\.\.\. /, '');
-  };
+  // The program and the data come gzip-compressed whatever the server does;
+  // the browser inflates them, and the module finds them ready.
+  var expected = {}, arrived = {};
+  function progress() {
+    var got = 0, total = 0;
+    for (var k in expected) {
+      got += arrived[k];
+      total += expected[k];
+    }
+    if (total) status.textContent = 'Nahrávám… ' + Math.floor((100 * got) / total) + ' %';
+  }
+  function fetchInflated(url) {
+    return fetch(url)
+      .then(function (response) {
+        if (!response.ok || !response.body) throw new Error(url + ': ' + response.status);
+        expected[url] = Number(response.headers.get('Content-Length')) || 0;
+        arrived[url] = 0;
+        var counted = response.body.pipeThrough(
+          new TransformStream({
+            transform: function (chunk, out) {
+              arrived[url] += chunk.length;
+              progress();
+              out.enqueue(chunk);
+            },
+          })
+        );
+        return new Response(counted).arrayBuffer();
+      })
+      .then(function (packed) {
+        // A server may have inflated it already, as a Content-Encoding.
+        var bytes = new Uint8Array(packed, 0, 2);
+        if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return packed;
+        return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      });
+  }
+  Promise.all([fetchInflated('kurzovka.wasm.gz'), fetchInflated('kurzovka.data.gz')])
+    .then(function (files) {
+      Module.wasmBinary = files[0];
+      Module.getPreloadedPackage = function () {
+        return files[1];
+      };
+      var script = document.createElement('script');
+      script.src = 'kurzovka.js';
+      document.body.appendChild(script);
+    })
+    .catch(function (e) {
+      status.textContent = 'Hru se nepodařilo nahrát: ' + e.message;
+    });
 })();

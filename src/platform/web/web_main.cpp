@@ -130,6 +130,14 @@ EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
 EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
   if (gWeb) gWeb->game->key(static_cast<char>(letter));
 }
+// Escape pauses the drive and goes on with it; the page losing the focus (or
+// being hidden) pauses it, as the desktop window losing it does.
+EMSCRIPTEN_KEEPALIVE void kz_escape() {
+  if (gWeb) gWeb->game->dispatch(FormKeyEscape);
+}
+EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
+  if (gWeb) gWeb->game->dispatch(FormDeactivate);
+}
 // F5 to F10 turn the engine, the announcements and the effects down and up,
 // as on the desktop.
 EMSCRIPTEN_KEEPALIVE void kz_function_key(int n) {
