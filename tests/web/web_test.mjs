@@ -139,6 +139,16 @@ try {
         await query('panPauza.shown') === '0' && (await query('distance')) !== before,
         `Escape pauses the drive and its sound, Pokračovat goes on (${JSON.stringify(paused)})`);
 
+  // In the full screen Escape leaves it, and that pauses too.
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  await page.waitForTimeout(100);
+  check(await query('panPauza.shown') === '1', 'Escape in the full screen leaves it and pauses the drive');
+  await clickControl('btnPokracovat');
+  await page.waitForTimeout(300);
+
   // The right trigger of a controller held for two seconds drives like a held P.
   const slow = Number(await query('speedKmh'));
   await page.evaluate(() => {

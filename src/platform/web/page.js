@@ -177,10 +177,25 @@
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
+  // Leaving the full screen other than by F11 is the browser's Escape (which
+  // the page never sees as a key): it pauses, as Escape does.
+  var leavingByF11 = false;
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen();
+    if (document.fullscreenElement) {
+      leavingByF11 = true;
+      document.exitFullscreen();
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen();
+    }
   }
+  document.addEventListener('fullscreenchange', function () {
+    if (document.fullscreenElement) return;
+    if (!leavingByF11 && running) {
+      Module._kz_escape();
+      wake();
+    }
+    leavingByF11 = false;
+  });
   window.addEventListener('keydown', function (e) {
     wakeAudio();
     if (!running || e.ctrlKey || e.altKey || e.metaKey) return;
@@ -190,7 +205,11 @@
       return;
     }
     if (e.key === 'Escape') {
-      if (!e.repeat) Module._kz_escape();
+      e.preventDefault();
+      if (e.repeat) return;
+      // In the full screen it leaves it, and that pauses (see above).
+      if (document.fullscreenElement) document.exitFullscreen();
+      else Module._kz_escape();
       wake();
       return;
     }
