@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """serve-web.py [DIR] [--port N]: serves the browser build (default
-build-web/site) on localhost, gzip-compressed for browsers that take it, as a
-static host would, and prints the address to open. Port 0 takes a free one."""
+build-web/site) on localhost, the page and the program gzip-compressed for
+browsers that take it, as a static host would, and prints the address to
+open. Port 0 takes a free one."""
 import argparse
 import functools
 import gzip
@@ -10,7 +11,7 @@ import os
 import sys
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html; charset=utf-8",
-         ".data": "application/octet-stream"}
+         ".gz": "application/octet-stream"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -23,7 +24,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
-        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+        # The data are gzip files already: they go as they are.
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path) or path.endswith(".gz"):
             return super().send_head()
         mtime = os.path.getmtime(path)
         cached = self.packed.get(path)
@@ -61,7 +63,7 @@ def main():
     p.add_argument("dir", nargs="?", default=root)
     p.add_argument("--port", type=int, default=8020)
     a = p.parse_args()
-    if not os.path.isfile(os.path.join(a.dir, "kurzovka.wasm")):
+    if not os.path.isfile(os.path.join(a.dir, "kurzovka.js")):
         sys.exit(f"serve-web.py: no browser build in {a.dir} (scripts/web.sh makes one)")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port),
                                              functools.partial(Handler, directory=a.dir))

@@ -1,7 +1,6 @@
 #include "shell/road_sound.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "shell/game.h"
 #include "shell/line20.h"
@@ -63,12 +62,6 @@ void endDrive(Game& g, RoadSound& s) {
 }
 
 }  // namespace
-
-std::string announcementPath(int stop) {
-  char path[40];
-  std::snprintf(path, sizeof path, "Zvuky/Hlaseni/Zastavka%02d.wav", stop);
-  return path;
-}
 
 void followRoad(Game& g) {
   RoadSound& s = g.road;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace kz {
@@ -32,8 +33,13 @@ int volume(const Game& g, VolumeLayer layer);
 // Hands the volumes of the settings to the sound layers (at start-up).
 void applyVolumes(Game& g);
 
-// The announcement of the n-th stop of line 20 (1-20), and of the terminus.
-std::string announcementPath(int stop);
+// The announcement of the n-th stop of line 20 (1-20), and of the terminus;
+// the art generator writes them under these names.
+inline std::string announcementPath(int stop) {
+  char path[40];
+  std::snprintf(path, sizeof path, "Zvuky/Hlaseni/Zastavka%02d.wav", stop);
+  return path;
+}
 inline constexpr const char* kTerminusAnnouncement = "Zvuky/Hlaseni/Konecna.wav";
 
 }  // namespace kz

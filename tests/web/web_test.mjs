@@ -69,6 +69,10 @@ const context = await chromium.launchPersistentContext(profile, {
          '--disable-component-update', '--disable-sync'],
   viewport: { width: 1000, height: 800 },
 });
+// A game controller the test can press, in place of the browser's own list.
+await context.addInitScript(() => {
+  navigator.getGamepads = () => (window.kzFakePad ? [window.kzFakePad] : []);
+});
 try {
   const page = context.pages()[0] || await context.newPage();
   const problems = [];
@@ -93,6 +97,20 @@ try {
   await open('');
   await page.waitForTimeout(300);
   check(await query('MainMenu.shown') === '1', 'the main menu appears');
+  const screen = () => page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { w: r.width, h: r.height, full: document.fullscreenElement !== null };
+  });
+  const windowed = await screen();
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.waitForTimeout(300);
+  const full = await screen();
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  const aspect = (s) => Math.abs(s.w * 3 - s.h * 4) <= 4;
+  check(full.full && full.w > windowed.w && aspect(full) && aspect(windowed) && !(await screen()).full,
+        `F11 switches the page's full screen and back, the frame 4:3 in both (${windowed.w}x${windowed.h}, ${full.w}x${full.h})`);
   await clickControl('Label2');
   await page.waitForFunction(() => window.kzQuery('Button1.enabled') === '1', null, { timeout: 5000 });
   await clickControl('Button1');
@@ -107,6 +125,32 @@ try {
     return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value };
   });
   check(sound.engine && sound.mix > 0, 'the engine loop plays on its own Web Audio layer while driving');
+
+  // Escape pauses: the panel is up, the drive and the sound stand; Pokračovat goes on.
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(200);
+  const before = await query('distance');
+  await page.waitForTimeout(700);
+  const paused = { panel: await query('panPauza.shown'), moved: (await query('distance')) !== before,
+                   audio: await page.evaluate(() => Module.kzSound.context.state) };
+  await clickControl('btnPokracovat');
+  await page.waitForTimeout(700);
+  check(paused.panel === '1' && !paused.moved && paused.audio === 'suspended' &&
+        await query('panPauza.shown') === '0' && (await query('distance')) !== before,
+        `Escape pauses the drive and its sound, Pokračovat goes on (${JSON.stringify(paused)})`);
+
+  // The right trigger of a controller held for two seconds drives like a held P.
+  const slow = Number(await query('speedKmh'));
+  await page.evaluate(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    buttons[7] = { pressed: true, value: 1 };
+    window.kzFakePad = { index: 0, mapping: 'standard', connected: true, buttons };
+    window.dispatchEvent(new Event('gamepadconnected'));
+  });
+  await page.waitForTimeout(2000);
+  const fast = Number(await query('speedKmh'));
+  await page.evaluate(() => { window.kzFakePad = null; });
+  check(fast > slow + 10, `a controller's right trigger drives (${slow} to ${fast} km/h)`);
 
   // The same scripts natively and in the page's test mode, on a virtual clock:
   // the campaign screen (a JPEG picture and the captions) and a drive.

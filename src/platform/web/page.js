@@ -119,6 +119,13 @@
       var voice = this.channels[VOICE].current ? this.levels.underVoice : 1;
       loop.gain.gain.setTargetAtTime(loop.want * voice, this.context.currentTime, this.levels.gainGlide);
     },
+    pause: function (on) {
+      var audio = this.audio();
+      this.paused = on;
+      if (!audio) return;
+      if (on) audio.suspend();
+      else audio.resume();
+    },
     silence: function () {
       this.engine(-1, 1, 0);
       this.stop(AIR);
@@ -136,7 +143,7 @@
   // Browsers keep sound off until the player does something on the page.
   function wakeAudio() {
     var audio = Module.kzSound.audio();
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !Module.kzSound.paused) audio.resume();
   }
 
   // The largest 4:3 rectangle that fits the stage, centred by the stage.
@@ -182,6 +189,11 @@
       if (!e.repeat) toggleFullscreen();
       return;
     }
+    if (e.key === 'Escape') {
+      if (!e.repeat) Module._kz_escape();
+      wake();
+      return;
+    }
     var f = /^F([5-9]|10)$/.exec(e.key);
     if (f) {
       e.preventDefault();
@@ -200,7 +212,42 @@
   // Frames come with the display's refresh while a timer is due within one;
   // otherwise the page sleeps until the next one is, or until input comes.
   var sleeping = 0;
+  // Game controllers through the browser's Gamepad API, polled every frame
+  // (its standard mapping): A, B, X, Y, Start, the left and right trigger,
+  // in the order the module numbers them. A trigger goes down past half way
+  // and up below a quarter.
+  var PAD_BUTTONS = [0, 1, 2, 3, 9, 6, 7];
+  var pads = {};
+  function pollPads(now) {
+    var list = navigator.getGamepads ? navigator.getGamepads() : [];
+    var seen = {}, any = false;
+    for (var i = 0; i < list.length; ++i) {
+      var p = list[i];
+      if (!p || p.mapping !== 'standard') continue;
+      any = seen[p.index] = true;
+      var held = pads[p.index] || (pads[p.index] = []);
+      for (var c = 0; c < PAD_BUTTONS.length; ++c) {
+        var b = p.buttons[PAD_BUTTONS[c]], value = b ? Math.max(b.value, b.pressed ? 1 : 0) : 0;
+        var down = held[c] ? value >= 0.25 : value > 0.5;
+        if (down !== !!held[c]) {
+          held[c] = down;
+          Module._kz_pad(p.index, c, down ? 1 : 0, now);
+        }
+      }
+    }
+    for (var index in pads) {
+      if (seen[index]) continue;
+      delete pads[index];
+      Module._kz_pad_gone(Number(index));
+    }
+    return any;
+  }
+  window.addEventListener('gamepadconnected', function () {
+    wake();
+  });
+
   function frame(now) {
+    var polling = pollPads(now);
     var wait = Module._kz_frame(now);
     if (wait < 0) {
       running = false;
@@ -209,7 +256,7 @@
       if (document.fullscreenElement) document.exitFullscreen();
       return;
     }
-    if (wait <= 20) {
+    if (wait <= 20 || polling) {
       requestAnimationFrame(frame);
     } else {
       sleeping = setTimeout(function () {
@@ -218,6 +265,15 @@
       }, wait - 16);
     }
   }
+  function deactivate() {
+    if (!running) return;
+    Module._kz_deactivate();
+    wake();
+  }
+  window.addEventListener('blur', deactivate);
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) deactivate();
+  });
   function wake() {
     if (!sleeping) return;
     clearTimeout(sleeping);
@@ -243,7 +299,52 @@
     window.kzReady = true;
     requestAnimationFrame(frame);
   };
-  Module.setStatus = function (text) {
-    if (text) status.textContent = 'Nahrávám… ' + text.replace(/^Downloading data\.\.\. /, '');
-  };
+  // The program and the data come gzip-compressed whatever the server does;
+  // the browser inflates them, and the module finds them ready.
+  var expected = {}, arrived = {};
+  function progress() {
+    var got = 0, total = 0;
+    for (var k in expected) {
+      got += arrived[k];
+      total += expected[k];
+    }
+    if (total) status.textContent = 'Nahrávám… ' + Math.floor((100 * got) / total) + ' %';
+  }
+  function fetchInflated(url) {
+    return fetch(url)
+      .then(function (response) {
+        if (!response.ok || !response.body) throw new Error(url + ': ' + response.status);
+        expected[url] = Number(response.headers.get('Content-Length')) || 0;
+        arrived[url] = 0;
+        var counted = response.body.pipeThrough(
+          new TransformStream({
+            transform: function (chunk, out) {
+              arrived[url] += chunk.length;
+              progress();
+              out.enqueue(chunk);
+            },
+          })
+        );
+        return new Response(counted).arrayBuffer();
+      })
+      .then(function (packed) {
+        // A server may have inflated it already, as a Content-Encoding.
+        var bytes = new Uint8Array(packed, 0, 2);
+        if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return packed;
+        return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      });
+  }
+  Promise.all([fetchInflated('kurzovka.wasm.gz'), fetchInflated('kurzovka.data.gz')])
+    .then(function (files) {
+      Module.wasmBinary = files[0];
+      Module.getPreloadedPackage = function () {
+        return files[1];
+      };
+      var script = document.createElement('script');
+      script.src = 'kurzovka.js';
+      document.body.appendChild(script);
+    })
+    .catch(function (e) {
+      status.textContent = 'Hru se nepodařilo nahrát: ' + e.message;
+    });
 })();

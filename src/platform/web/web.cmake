@@ -45,7 +45,7 @@ ExternalProject_Add(ep_freetype
   BUILD_BYPRODUCTS ${KZ_EP}/freetype/libfreetype.a)
 ExternalProject_Add(ep_jpeg
   SOURCE_DIR ${KZ_WEB_SOURCES}/libjpeg-turbo BINARY_DIR ${KZ_EP}/jpeg
-  # Its probe of the size of size_t runs a test program, which does not work here.
+  # Its probe of the size of size_t comes out wrong under Emscripten: on wasm32 it is 4.
   CMAKE_ARGS ${KZ_EP_ARGS} -DENABLE_SHARED=FALSE -DWITH_SIMD=FALSE -DWITH_TURBOJPEG=FALSE -DHAVE_SIZE_T=TRUE -DSIZE_T=4
   BUILD_COMMAND ${CMAKE_COMMAND} --build . --target jpeg-static
   INSTALL_COMMAND ""
@@ -119,8 +119,8 @@ foreach(spec "Liberation Sans:weight=80|LiberationSans-Regular" "Liberation Sans
   configure_file(${file} ${KZ_WEB_FONTS}/${name}.ttf COPYONLY)
 endforeach()
 
-# The page: kurzovka.js, kurzovka.wasm and kurzovka.data (the data tree and
-# the fonts, loaded before the game starts) beside index.html.
+# The page: kurzovka.js, kurzovka.wasm.gz and kurzovka.data.gz (the data tree
+# and the fonts, loaded before the game starts) beside index.html and page.js.
 set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 file(GLOB KZ_WEB_SRC CONFIGURE_DEPENDS src/platform/web/*.cpp)
@@ -134,6 +134,9 @@ target_link_options(kurzovka PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall,FS "--pre-js=${KZ_WEB_DIR}/storage.js"
   "--preload-file=${KZ_DATA_DIR}@/game" "--preload-file=${KZ_WEB_FONTS}@/fonts")
+# The program and the data gzip-compressed, for any server: the page inflates
+# them itself.
+add_custom_command(TARGET kurzovka POST_BUILD COMMAND gzip -9 -n -f ${KZ_SITE}/kurzovka.wasm ${KZ_SITE}/kurzovka.data)
 foreach(page index.html page.js)
   add_custom_command(OUTPUT ${KZ_SITE}/${page} COMMAND ${CMAKE_COMMAND} -E copy ${KZ_WEB_DIR}/${page} ${KZ_SITE}/
                      DEPENDS ${KZ_WEB_DIR}/${page})

@@ -18,6 +18,7 @@
 #include "platform/web/web_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
+#include "shell/gamepad.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
 #include "shell/road_sound.h"
@@ -75,6 +76,7 @@ struct WebGame {
   Compositor compositor{fonts};
   Frame frame;
   CanvasPresenter presenter;
+  Gamepad pad;  // the keyboard's auto-repeat rhythm is not known here: X's defaults
   double origin = 0;
   bool exposed = true;
 };
@@ -114,6 +116,7 @@ EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
   WebGame& w = *gWeb;
   Game& g = *w.game;
   const auto t = static_cast<std::int64_t>(now - w.origin);
+  if (!g.closed()) w.pad.tick(g, t);
   if (!g.closed()) g.advance(t, TimerPacing::merge(g.scene.scheduler(), t));
   if (g.closed()) return -1;
   if (g.scene.dirty() || w.exposed) {
@@ -123,12 +126,31 @@ EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
     g.scene.clearDirty();
     w.exposed = false;
   }
-  const std::int64_t wake = TimerPacing::nextWake(g.scene.scheduler(), t);
+  std::int64_t wake = TimerPacing::nextWake(g.scene.scheduler(), t);
+  if (w.pad.nextDue() >= 0) wake = wake < 0 ? w.pad.nextDue() : std::min(wake, w.pad.nextDue());
   return wake < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(wake - t, 1000));
 }
 
 EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
   if (gWeb) gWeb->game->key(static_cast<char>(letter));
+}
+// Escape pauses the drive and goes on with it; the page losing the focus (or
+// being hidden) pauses it, as the desktop window losing it does.
+EMSCRIPTEN_KEEPALIVE void kz_escape() {
+  if (gWeb) gWeb->game->dispatch(FormKeyEscape);
+}
+EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
+  if (gWeb) gWeb->game->dispatch(FormDeactivate);
+}
+// A control of a game controller went down or up (`control` in the order of
+// PadControl), or the controller went away; `now` is the page's clock.
+EMSCRIPTEN_KEEPALIVE void kz_pad(int pad, int control, int down, double now) {
+  if (!gWeb || control < 0 || control > static_cast<int>(PadControl::RightTrigger)) return;
+  gWeb->pad.set(*gWeb->game, pad, static_cast<PadControl>(control), down != 0,
+                static_cast<std::int64_t>(now - gWeb->origin));
+}
+EMSCRIPTEN_KEEPALIVE void kz_pad_gone(int pad) {
+  if (gWeb) gWeb->pad.drop(pad);
 }
 // F5 to F10 turn the engine, the announcements and the effects down and up,
 // as on the desktop.

@@ -28,6 +28,9 @@ EM_JS(void, kz_sound_mix, (double effects, double air, double announcements, dou
                            double gainGlide, double rateGlide), {
   if (Module.kzSound) Module.kzSound.mix(effects, air, announcements, engine, underVoice, gainGlide, rateGlide);
 });
+EM_JS(void, kz_sound_pause, (int paused), {
+  if (Module.kzSound) Module.kzSound.pause(paused !== 0);
+});
 // clang-format on
 EM_JS(void, kz_alert, (const char* title, const char* text),
       { alert(UTF8ToString(title) + "\n\n" + UTF8ToString(text)); });
@@ -77,6 +80,9 @@ int WebSound::buffer(const std::string& path) {
 constexpr int kEffectChannel = 0, kAirChannel = 1, kAnnouncementChannel = 2;
 
 void WebSound::play(const std::string& path) { kz_sound_play(kEffectChannel, buffer(path)); }
+
+// The whole of the page's sound stands still, every layer with it.
+void WebSound::setPaused(bool paused) { kz_sound_pause(paused ? 1 : 0); }
 
 void WebLayers::engine(const std::string& path, double rate, double gain) {
   kz_sound_engine(path.empty() ? -1 : sound_.buffer(path), rate, gain);

@@ -16,6 +16,7 @@ class WebSound : public SoundPlayer {
  public:
   explicit WebSound(AssetStore& assets) : assets_(assets) {}
   void play(const std::string& path) override;
+  void setPaused(bool paused) override;
   // The page's number for the file's samples, made on first use; -1 silent.
   int buffer(const std::string& path);
 
@@ -35,6 +36,7 @@ class WebLayers : public SoundLayers {
   void announce(const std::string& path) override;
   void silence() override;
   void setVolumes(int engine, int announcements, int effects) override;
+  void setPaused(bool paused) override { sound_.setPaused(paused); }
 
  private:
   WebSound& sound_;

@@ -1,6 +1,6 @@
-// The next-stop announcements of line 20: a two-tone chime, then a Czech voice. The voice
-// is Festival's Czech speaker "dita", run at build time; without it the
-// announcements are left out and the game plays none.
+// The next-stop announcements of line 20: a two-tone chime, then a Czech
+// voice. The voice is Festival's Czech speaker "dita", run at build time;
+// without it the announcements are left out and the game plays none.
 #include <iconv.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "catalogue.h"
 #include "dsp.h"
 #include "shell/line20.h"
+#include "shell/road_sound.h"
 
 namespace ag {
 namespace {
@@ -152,13 +153,6 @@ Buffer announcement(const std::string& sentence) {
 
 Sound sound(Buffer b) { return Sound{kRate, std::move(b)}; }
 
-// The game plays the announcement of the stop it shows next by its number.
-std::string announcementPath(int stop) {
-  char name[48];
-  std::snprintf(name, sizeof name, "Zvuky/Hlaseni/Zastavka%02d.wav", stop);
-  return name;
-}
-
 }  // namespace
 
 void addAnnouncements(Catalogue& c) {
@@ -170,9 +164,9 @@ void addAnnouncements(Catalogue& c) {
   }
   for (int k = 0; k < kz::kLine20Stops; ++k) {
     const std::string name(kz::kLine20[k].name);
-    c.wav(announcementPath(k + 1), [name] { return sound(announcement("Příští zastávka: " + name + ".")); });
+    c.wav(kz::announcementPath(k + 1), [name] { return sound(announcement("Příští zastávka: " + name + ".")); });
   }
-  c.wav("Zvuky/Hlaseni/Konecna.wav", [] { return sound(announcement("Konečná zastávka. Prosíme, vystupte.")); });
+  c.wav(kz::kTerminusAnnouncement, [] { return sound(announcement("Konečná zastávka. Prosíme, vystupte.")); });
 }
 
 }  // namespace ag
