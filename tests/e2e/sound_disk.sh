@@ -13,8 +13,8 @@ GAME="$1" DATA="$2"
 work="$(mktemp -d)"
 gpid="" xpid=""
 cleanup() {
-  [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  if [ -n "$gpid" ]; then kill "$gpid" 2>/dev/null || true; fi
+  if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -58,7 +58,7 @@ sleep 3
 xdotool mousemove $((728 + 32)) $((28 + 11)) click 1 # MENU
 menu=$(at)
 sleep 1.5
-kill "$gpid"
+kill "$gpid" 2>/dev/null || fail "the game ended before the drive was over"
 wait "$gpid" 2>/dev/null || true
 gpid=""
 

@@ -69,6 +69,10 @@ const context = await chromium.launchPersistentContext(profile, {
          '--disable-component-update', '--disable-sync'],
   viewport: { width: 1000, height: 800 },
 });
+// A game controller the test can press, in place of the browser's own list.
+await context.addInitScript(() => {
+  navigator.getGamepads = () => (window.kzFakePad ? [window.kzFakePad] : []);
+});
 try {
   const page = context.pages()[0] || await context.newPage();
   const problems = [];
@@ -134,6 +138,29 @@ try {
   check(paused.panel === '1' && !paused.moved && paused.audio === 'suspended' &&
         await query('panPauza.shown') === '0' && (await query('distance')) !== before,
         `Escape pauses the drive and its sound, Pokračovat goes on (${JSON.stringify(paused)})`);
+
+  // In the full screen Escape leaves it, and that pauses too.
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  await page.waitForTimeout(100);
+  check(await query('panPauza.shown') === '1', 'Escape in the full screen leaves it and pauses the drive');
+  await clickControl('btnPokracovat');
+  await page.waitForTimeout(300);
+
+  // The right trigger of a controller held for two seconds drives like a held P.
+  const slow = Number(await query('speedKmh'));
+  await page.evaluate(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    buttons[7] = { pressed: true, value: 1 };
+    window.kzFakePad = { index: 0, mapping: 'standard', connected: true, buttons };
+    window.dispatchEvent(new Event('gamepadconnected'));
+  });
+  await page.waitForTimeout(2000);
+  const fast = Number(await query('speedKmh'));
+  await page.evaluate(() => { window.kzFakePad = null; });
+  check(fast > slow + 10, `a controller's right trigger drives (${slow} to ${fast} km/h)`);
 
   // The same scripts natively and in the page's test mode, on a virtual clock:
   // the campaign screen (a JPEG picture and the captions) and a drive.

@@ -177,10 +177,25 @@
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
+  // Leaving the full screen other than by F11 is the browser's Escape (which
+  // the page never sees as a key): it pauses, as Escape does.
+  var leavingByF11 = false;
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen();
+    if (document.fullscreenElement) {
+      leavingByF11 = true;
+      document.exitFullscreen();
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen();
+    }
   }
+  document.addEventListener('fullscreenchange', function () {
+    if (document.fullscreenElement) return;
+    if (!leavingByF11 && running) {
+      Module._kz_escape();
+      wake();
+    }
+    leavingByF11 = false;
+  });
   window.addEventListener('keydown', function (e) {
     wakeAudio();
     if (!running || e.ctrlKey || e.altKey || e.metaKey) return;
@@ -190,7 +205,11 @@
       return;
     }
     if (e.key === 'Escape') {
-      if (!e.repeat) Module._kz_escape();
+      e.preventDefault();
+      if (e.repeat) return;
+      // In the full screen it leaves it, and that pauses (see above).
+      if (document.fullscreenElement) document.exitFullscreen();
+      else Module._kz_escape();
       wake();
       return;
     }
@@ -212,7 +231,42 @@
   // Frames come with the display's refresh while a timer is due within one;
   // otherwise the page sleeps until the next one is, or until input comes.
   var sleeping = 0;
+  // Game controllers through the browser's Gamepad API, polled every frame
+  // (its standard mapping): A, B, X, Y, Start, the left and right trigger,
+  // in the order the module numbers them. A trigger goes down past half way
+  // and up below a quarter.
+  var PAD_BUTTONS = [0, 1, 2, 3, 9, 6, 7];
+  var pads = {};
+  function pollPads(now) {
+    var list = navigator.getGamepads ? navigator.getGamepads() : [];
+    var seen = {}, any = false;
+    for (var i = 0; i < list.length; ++i) {
+      var p = list[i];
+      if (!p || p.mapping !== 'standard') continue;
+      any = seen[p.index] = true;
+      var held = pads[p.index] || (pads[p.index] = []);
+      for (var c = 0; c < PAD_BUTTONS.length; ++c) {
+        var b = p.buttons[PAD_BUTTONS[c]], value = b ? Math.max(b.value, b.pressed ? 1 : 0) : 0;
+        var down = held[c] ? value >= 0.25 : value > 0.5;
+        if (down !== !!held[c]) {
+          held[c] = down;
+          Module._kz_pad(p.index, c, down ? 1 : 0, now);
+        }
+      }
+    }
+    for (var index in pads) {
+      if (seen[index]) continue;
+      delete pads[index];
+      Module._kz_pad_gone(Number(index));
+    }
+    return any;
+  }
+  window.addEventListener('gamepadconnected', function () {
+    wake();
+  });
+
   function frame(now) {
+    var polling = pollPads(now);
     var wait = Module._kz_frame(now);
     if (wait < 0) {
       running = false;
@@ -221,7 +275,7 @@
       if (document.fullscreenElement) document.exitFullscreen();
       return;
     }
-    if (wait <= 20) {
+    if (wait <= 20 || polling) {
       requestAnimationFrame(frame);
     } else {
       sleeping = setTimeout(function () {

@@ -45,7 +45,7 @@ ExternalProject_Add(ep_freetype
   BUILD_BYPRODUCTS ${KZ_EP}/freetype/libfreetype.a)
 ExternalProject_Add(ep_jpeg
   SOURCE_DIR ${KZ_WEB_SOURCES}/libjpeg-turbo BINARY_DIR ${KZ_EP}/jpeg
-  # Its probe of the size of size_t runs a test program, which does not work here.
+  # Its probe of the size of size_t comes out wrong under Emscripten: on wasm32 it is 4.
   CMAKE_ARGS ${KZ_EP_ARGS} -DENABLE_SHARED=FALSE -DWITH_SIMD=FALSE -DWITH_TURBOJPEG=FALSE -DHAVE_SIZE_T=TRUE -DSIZE_T=4
   BUILD_COMMAND ${CMAKE_COMMAND} --build . --target jpeg-static
   INSTALL_COMMAND ""

@@ -18,6 +18,7 @@
 #include "platform/web/web_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
+#include "shell/gamepad.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
 #include "shell/road_sound.h"
@@ -75,13 +76,31 @@ struct WebGame {
   Compositor compositor{fonts};
   Frame frame;
   CanvasPresenter presenter;
+  Gamepad pad;  // the keyboard's auto-repeat rhythm is not known here: X's defaults
   double origin = 0;
   bool exposed = true;
 };
 
 std::unique_ptr<WebGame> gWeb;
+bool gFailed = false;
 CanvasPresenter gTestPresenter;
 std::string gReply;
+
+// Runs one call of the page on the game. Nothing should throw out of it; if
+// something does, say so and end, as on the desktop.
+template <class F>
+void guarded(F&& f) {
+  if (!gWeb || gFailed) return;
+  try {
+    f(*gWeb);
+  } catch (const std::exception& e) {
+    gFailed = true;
+    gWeb->box.show("Kurzovka", e.what());
+  } catch (...) {
+    gFailed = true;
+    gWeb->box.show("Kurzovka", "");
+  }
+}
 
 }  // namespace
 }  // namespace kz
@@ -93,15 +112,16 @@ extern "C" {
 // Starts the game; `now` is the page's clock (ms), from which the timers count.
 EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
   gWeb = std::make_unique<WebGame>();
-  WebGame& w = *gWeb;
-  w.files.prepare(w.savePath);
-  w.files.prepare(w.files.settingsPath());
-  registerBuiltins(w.assets);
-  w.game =
-      std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
-                                      loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
-  w.origin = now;
-  w.game->dispatch(FormCreate);
+  guarded([&](WebGame& w) {
+    w.files.prepare(w.savePath);
+    w.files.prepare(w.files.settingsPath());
+    registerBuiltins(w.assets);
+    w.game =
+        std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
+                                        loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
+    w.origin = now;
+    w.game->dispatch(FormCreate);
+  });
 }
 
 // One animation frame: every timer tick due by now runs, by the same rules as
@@ -110,33 +130,48 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
 // before the next frame, in ms (as the desktop loop sleeps to the next timer;
 // input wakes it sooner), or -1 once the game has closed.
 EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
-  if (!gWeb) return -1;
-  WebGame& w = *gWeb;
-  Game& g = *w.game;
-  const auto t = static_cast<std::int64_t>(now - w.origin);
-  if (!g.closed()) g.advance(t, TimerPacing::merge(g.scene.scheduler(), t));
-  if (g.closed()) return -1;
-  if (g.scene.dirty() || w.exposed) {
-    if (w.exposed) w.compositor.invalidate();
-    w.compositor.compose(g.scene, w.frame);
-    w.presenter.show(w.frame, w.compositor.damage());
-    g.scene.clearDirty();
-    w.exposed = false;
-  }
-  const std::int64_t wake = TimerPacing::nextWake(g.scene.scheduler(), t);
-  return wake < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(wake - t, 1000));
+  int wait = -1;
+  guarded([&](WebGame& w) {
+    Game& g = *w.game;
+    const auto t = static_cast<std::int64_t>(now - w.origin);
+    if (!g.closed()) w.pad.tick(g, t);
+    if (!g.closed()) g.advance(t, TimerPacing::merge(g.scene.scheduler(), t));
+    if (g.closed()) return;
+    if (g.scene.dirty() || w.exposed) {
+      if (w.exposed) w.compositor.invalidate();
+      w.compositor.compose(g.scene, w.frame);
+      w.presenter.show(w.frame, w.compositor.damage());
+      g.scene.clearDirty();
+      w.exposed = false;
+    }
+    std::int64_t wake = TimerPacing::nextWake(g.scene.scheduler(), t);
+    if (w.pad.nextDue() >= 0) wake = wake < 0 ? w.pad.nextDue() : std::min(wake, w.pad.nextDue());
+    wait = wake < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(wake - t, 1000));
+  });
+  return gFailed ? -1 : wait;
 }
 
 EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
-  if (gWeb) gWeb->game->key(static_cast<char>(letter));
+  guarded([&](WebGame& w) { w.game->key(static_cast<char>(letter)); });
 }
 // Escape pauses the drive and goes on with it; the page losing the focus (or
 // being hidden) pauses it, as the desktop window losing it does.
 EMSCRIPTEN_KEEPALIVE void kz_escape() {
-  if (gWeb) gWeb->game->dispatch(FormKeyEscape);
+  guarded([](WebGame& w) { w.game->dispatch(FormKeyEscape); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
-  if (gWeb) gWeb->game->dispatch(FormDeactivate);
+  guarded([](WebGame& w) { w.game->dispatch(FormDeactivate); });
+}
+// A control of a game controller went down or up (`control` in the order of
+// PadControl), or the controller went away; `now` is the page's clock.
+EMSCRIPTEN_KEEPALIVE void kz_pad(int pad, int control, int down, double now) {
+  if (control < 0 || control > static_cast<int>(PadControl::RightTrigger)) return;
+  guarded([&](WebGame& w) {
+    w.pad.set(*w.game, pad, static_cast<PadControl>(control), down != 0, static_cast<std::int64_t>(now - w.origin));
+  });
+}
+EMSCRIPTEN_KEEPALIVE void kz_pad_gone(int pad) {
+  guarded([&](WebGame& w) { w.pad.drop(pad); });
 }
 // F5 to F10 turn the engine, the announcements and the effects down and up,
 // as on the desktop.
@@ -153,22 +188,23 @@ EMSCRIPTEN_KEEPALIVE void kz_function_key(int n) {
       {9, VolumeLayer::Effects,       -10}, {10, VolumeLayer::Effects,       +10},
   };
   // clang-format on
-  if (!gWeb) return;
-  for (const VolumeKey& k : kKeys)
-    if (k.n == n) setVolume(*gWeb->game, k.layer, volume(*gWeb->game, k.layer) + k.step);
+  guarded([&](WebGame& w) {
+    for (const VolumeKey& k : kKeys)
+      if (k.n == n) setVolume(*w.game, k.layer, volume(*w.game, k.layer) + k.step);
+  });
 }
 EMSCRIPTEN_KEEPALIVE void kz_click(int x, int y) {
-  if (gWeb) gWeb->game->click(x, y);
+  guarded([&](WebGame& w) { w.game->click(x, y); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_move(int x, int y) {
-  if (gWeb) gWeb->game->mouseMove(x, y);
+  guarded([&](WebGame& w) { w.game->mouseMove(x, y); });
 }
 // A state of the running game for the page's test: "NAME.shown",
 // "NAME.enabled", "NAME.caption" or "NAME.box" (left top width height in the
 // frame) of a control, or a game variable.
 EMSCRIPTEN_KEEPALIVE const char* kz_query(const char* what) {
   gReply.clear();
-  if (!gWeb) return gReply.c_str();
+  if (!gWeb || !gWeb->game) return gReply.c_str();
   Game& g = *gWeb->game;
   const std::string q(what);
   const std::size_t dot = q.find('.');
