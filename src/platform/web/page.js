@@ -235,9 +235,6 @@
     }
   });
 
-  // Frames come with the display's refresh while a timer is due within one;
-  // otherwise the page sleeps until the next one is, or until input comes.
-  var sleeping = 0;
   // Game controllers through the browser's Gamepad API, polled every frame
   // (its standard mapping): A, B, X, Y, Start, the left and right trigger,
   // in the order the module numbers them. A trigger goes down past half way
@@ -272,6 +269,9 @@
     wake();
   });
 
+  // Frames come with the display's refresh while a timer is due within one;
+  // otherwise the page sleeps until the next one is, or until input comes.
+  var sleeping = 0;
   function frame(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
