@@ -144,8 +144,10 @@ try {
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
-  await page.waitForTimeout(100);
-  check(await query('panPauza.shown') === '1', 'Escape in the full screen leaves it and pauses the drive');
+  // The page hears of it with the next rendering step.
+  const pausedByLeaving = await page.waitForFunction(() => window.kzQuery('panPauza.shown') === '1', null,
+                                                     { timeout: 3000 }).then(() => true, () => false);
+  check(pausedByLeaving, 'Escape in the full screen leaves it and pauses the drive');
   await clickControl('btnPokracovat');
   await page.waitForTimeout(300);
 
