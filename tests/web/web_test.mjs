@@ -164,6 +164,18 @@ try {
   await page.evaluate(() => { window.kzFakePad = null; });
   check(fast > slow + 10, `a controller's right trigger drives (${slow} to ${fast} km/h)`);
 
+  // The touch screen's buttons: Plyn held drives the same way.
+  await page.evaluate(() => document.body.classList.add('touch'));
+  await page.waitForTimeout(2500);  // coasting down first
+  const coasting = Number(await query('speedKmh'));
+  const plyn = await page.locator('#touch button[data-pad="6"]').boundingBox();
+  await page.mouse.move(plyn.x + plyn.width / 2, plyn.y + plyn.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(2000);
+  await page.mouse.up();
+  const pressed = Number(await query('speedKmh'));
+  check(pressed > coasting + 10, `the touch screen's Plyn held drives (${coasting} to ${pressed} km/h)`);
+
   // The same scripts natively and in the page's test mode, on a virtual clock:
   // the campaign screen (a JPEG picture and the captions) and a drive.
   const drive = fs.readFileSync(path.join(here, 'drive.kzs'), 'utf8');
