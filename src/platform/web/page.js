@@ -153,8 +153,8 @@
     canvas.style.width = Math.floor(800 * scale) + 'px';
     canvas.style.height = Math.floor(600 * scale) + 'px';
   }
-  window.addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
+  else window.addEventListener('resize', fit);
   fit();
 
   function toFrame(e) {
@@ -267,6 +267,29 @@
   }
   window.addEventListener('gamepadconnected', function () {
     wake();
+  });
+
+  // On a touch screen, buttons under the picture: a controller of its own,
+  // so that a held Plyn or Brzda repeats as a held trigger does.
+  var TOUCH_PAD = 99;
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) document.body.classList.add('touch');
+  Array.prototype.forEach.call(document.querySelectorAll('#touch button'), function (button) {
+    var control = Number(button.dataset.pad), down = false;
+    function set(on, e) {
+      e.preventDefault();
+      if (on === down || !running) return;
+      down = on;
+      wakeAudio();
+      Module._kz_pad(TOUCH_PAD, control, on ? 1 : 0, performance.now());
+      wake();
+    }
+    button.addEventListener('pointerdown', function (e) {
+      button.setPointerCapture(e.pointerId);
+      set(true, e);
+    });
+    button.addEventListener('pointerup', function (e) { set(false, e); });
+    button.addEventListener('pointercancel', function (e) { set(false, e); });
+    button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   });
 
   // Frames come with the display's refresh while a timer is due within one;
