@@ -84,6 +84,23 @@ TEST_F(PauseTest, EscapeTogglesFocusLossOnlyPausesAndTheMenusNeverPause) {
   EXPECT_TRUE(game().paused());
 }
 
+TEST_F(PauseTest, ThePanelListsEveryKeyOfTheDrive) {
+  drive();
+  game().dispatch(FormKeyEscape);
+  std::string shown;
+  for (const auto& ctl : game().scene.controls())
+    if (ctl->parent() == c().panPauza && ctl->shown()) shown += ctl->caption() + "\n";
+  // The keys the drive answers to, each at the start of a line of its own.
+  for (const char* key : {"P – ", "B – ", "D – ", "A – ", "MAPA – ", "KURS – ", "F11 – ", "Esc – ", "F5–F10 – "})
+    EXPECT_NE(shown.find(std::string("\n") + key), std::string::npos) << key << " is missing from:\n" << shown;
+  // Every line lies inside the panel, clear of the buttons below the list.
+  for (const auto& ctl : game().scene.controls()) {
+    if (ctl->parent() != c().panPauza || ctl == c().btnPokracovat || ctl == c().btnHlavniMenu) continue;
+    EXPECT_LE(ctl->left() + ctl->width(), c().panPauza->width()) << ctl->name();
+    EXPECT_LE(ctl->top() + ctl->height(), c().btnPokracovat->top()) << ctl->name();
+  }
+}
+
 TEST_F(PauseTest, TheEvaluationNeverPausesSoItsButtonStaysInReach) {
   start("1\r\n");
   MissionDriver driver(*session);
