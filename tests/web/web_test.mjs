@@ -125,6 +125,9 @@ try {
     return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value };
   });
   check(sound.engine && sound.mix > 0, 'the engine loop plays on its own Web Audio layer while driving');
+  // F5 turns the engine down a step; the settings keep it (checked after the reload below).
+  await page.keyboard.press('F5');
+  const quieter = await page.evaluate(() => Module.kzSound.engineBus.gain.value);
 
   // Escape pauses: the panel is up, the drive and the sound stand; Pokračovat goes on.
   await page.keyboard.press('Escape');
@@ -211,6 +214,9 @@ try {
   await page.waitForFunction(() => Module.kzStored > 0 && Module.kzStoreIdle(), null, { timeout: 10000 });
   await open('');
   check(await query('editSave.caption') === '3', 'the save survives a reload');
+  const kept = await page.evaluate(() => Module.kzSound.engineBus.gain.value);
+  check(Math.abs(kept - quieter) < 1e-6 && quieter < sound.mix,
+        `the settings survive a reload (engine mixed at ${sound.mix.toFixed(3)}, after F5 ${kept.toFixed(3)})`);
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
 } finally {
   await context.close();
