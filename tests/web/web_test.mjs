@@ -125,6 +125,9 @@ try {
     return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value };
   });
   check(sound.engine && sound.mix > 0, 'the engine loop plays on its own Web Audio layer while driving');
+  // F5 turns the engine down a step; the settings keep it (checked after the reload below).
+  await page.keyboard.press('F5');
+  const quieter = await page.evaluate(() => Module.kzSound.engineBus.gain.value);
 
   // Escape pauses: the panel is up, the drive and the sound stand; Pokračovat goes on.
   await page.keyboard.press('Escape');
@@ -144,8 +147,10 @@ try {
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
-  await page.waitForTimeout(100);
-  check(await query('panPauza.shown') === '1', 'Escape in the full screen leaves it and pauses the drive');
+  // The page hears of it with the next rendering step.
+  const pausedByLeaving = await page.waitForFunction(() => window.kzQuery('panPauza.shown') === '1', null,
+                                                     { timeout: 3000 }).then(() => true, () => false);
+  check(pausedByLeaving, 'Escape in the full screen leaves it and pauses the drive');
   await clickControl('btnPokracovat');
   await page.waitForTimeout(300);
 
@@ -161,6 +166,18 @@ try {
   const fast = Number(await query('speedKmh'));
   await page.evaluate(() => { window.kzFakePad = null; });
   check(fast > slow + 10, `a controller's right trigger drives (${slow} to ${fast} km/h)`);
+
+  // The touch screen's buttons: Plyn held drives the same way.
+  await page.evaluate(() => document.body.classList.add('touch'));
+  await page.waitForTimeout(2500);  // coasting down first
+  const coasting = Number(await query('speedKmh'));
+  const plyn = await page.locator('#touch button[data-pad="6"]').boundingBox();
+  await page.mouse.move(plyn.x + plyn.width / 2, plyn.y + plyn.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(2000);
+  await page.mouse.up();
+  const pressed = Number(await query('speedKmh'));
+  check(pressed > coasting + 10, `the touch screen's Plyn held drives (${coasting} to ${pressed} km/h)`);
 
   // The same scripts natively and in the page's test mode, on a virtual clock:
   // the campaign screen (a JPEG picture and the captions) and a drive.
@@ -197,6 +214,9 @@ try {
   await page.waitForFunction(() => Module.kzStored > 0 && Module.kzStoreIdle(), null, { timeout: 10000 });
   await open('');
   check(await query('editSave.caption') === '3', 'the save survives a reload');
+  const kept = await page.evaluate(() => Module.kzSound.engineBus.gain.value);
+  check(Math.abs(kept - quieter) < 1e-6 && quieter < sound.mix,
+        `the settings survive a reload (engine mixed at ${sound.mix.toFixed(3)}, after F5 ${kept.toFixed(3)})`);
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
 } finally {
   await context.close();

@@ -153,8 +153,8 @@
     canvas.style.width = Math.floor(800 * scale) + 'px';
     canvas.style.height = Math.floor(600 * scale) + 'px';
   }
-  window.addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
+  else window.addEventListener('resize', fit);
   fit();
 
   function toFrame(e) {
@@ -178,18 +178,25 @@
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
   // Leaving the full screen other than by F11 is the browser's Escape (which
-  // the page never sees as a key): it pauses, as Escape does.
-  var leavingByF11 = false;
+  // the page may never see as a key): it pauses, as Escape does. Each exit
+  // counts once, however the browser orders its change events.
+  var inFullscreen = false, leavingByF11 = false;
+  function leaveFullscreen(byF11) {
+    inFullscreen = true;
+    leavingByF11 = byF11;
+    document.exitFullscreen();
+  }
   function toggleFullscreen() {
-    if (document.fullscreenElement) {
-      leavingByF11 = true;
-      document.exitFullscreen();
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen();
-    }
+    if (document.fullscreenElement) leaveFullscreen(true);
+    else if (stage.requestFullscreen) stage.requestFullscreen();
   }
   document.addEventListener('fullscreenchange', function () {
-    if (document.fullscreenElement) return;
+    if (document.fullscreenElement) {
+      inFullscreen = true;
+      return;
+    }
+    if (!inFullscreen) return;
+    inFullscreen = false;
     if (!leavingByF11 && running) {
       Module._kz_escape();
       wake();
@@ -208,7 +215,7 @@
       e.preventDefault();
       if (e.repeat) return;
       // In the full screen it leaves it, and that pauses (see above).
-      if (document.fullscreenElement) document.exitFullscreen();
+      if (document.fullscreenElement) leaveFullscreen(false);
       else Module._kz_escape();
       wake();
       return;
@@ -228,9 +235,6 @@
     }
   });
 
-  // Frames come with the display's refresh while a timer is due within one;
-  // otherwise the page sleeps until the next one is, or until input comes.
-  var sleeping = 0;
   // Game controllers through the browser's Gamepad API, polled every frame
   // (its standard mapping): A, B, X, Y, Start, the left and right trigger,
   // in the order the module numbers them. A trigger goes down past half way
@@ -265,6 +269,32 @@
     wake();
   });
 
+  // On a touch screen, buttons under the picture: a controller of its own,
+  // so that a held Plyn or Brzda repeats as a held trigger does.
+  var TOUCH_PAD = 99;
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) document.body.classList.add('touch');
+  Array.prototype.forEach.call(document.querySelectorAll('#touch button'), function (button) {
+    var control = Number(button.dataset.pad), down = false;
+    function set(on, e) {
+      e.preventDefault();
+      if (on === down || !running) return;
+      down = on;
+      wakeAudio();
+      Module._kz_pad(TOUCH_PAD, control, on ? 1 : 0, performance.now());
+      wake();
+    }
+    button.addEventListener('pointerdown', function (e) {
+      button.setPointerCapture(e.pointerId);
+      set(true, e);
+    });
+    button.addEventListener('pointerup', function (e) { set(false, e); });
+    button.addEventListener('pointercancel', function (e) { set(false, e); });
+    button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  });
+
+  // Frames come with the display's refresh while a timer is due within one;
+  // otherwise the page sleeps until the next one is, or until input comes.
+  var sleeping = 0;
   function frame(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
