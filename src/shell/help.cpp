@@ -55,10 +55,11 @@ void helpBeforeKey(Game& g, char letter) {
   if (driving(g) && !doorsAct(g)) g.play(kNotHereSound);
 }
 
+// Worded without addressing the player: the warning above it says "vy", the
+// campaign's texts "ty".
 void showStopReason(Game& g, StopReason why) {
-  g.c.panPricina->setCaption(why == StopReason::Speed
-                                 ? "Jel jsi o 10 km/h a víc nad povolenou rychlostí celých 8 sekund."
-                                 : "Vjel jsi do křižovatky, když semafor ukazoval červenou.");
+  g.c.panPricina->setCaption(why == StopReason::Speed ? "Celých 8 sekund jízdy o 10 km/h a víc nad povolenou rychlostí."
+                                                      : "Vjezd do křižovatky, když semafor ukazoval červenou.");
   g.c.panPricina->show();
 }
 

@@ -10,8 +10,10 @@ namespace kz {
 
 namespace {
 
-// Only a drive pauses: behind the menus there is nothing to keep.
-bool driving(const Game& g) { return !g.c.MainMenu->visible(); }
+// Only a drive pauses: behind the menus there is nothing to keep, and at the
+// evaluation the shift is over (a panel there would cover the report and its
+// button).
+bool driving(const Game& g) { return !g.c.MainMenu->visible() && !g.c.Vyhodnoceni->visible(); }
 
 void pause(Game& g) {
   if (g.paused() || !driving(g)) return;

@@ -226,7 +226,7 @@ constexpr Def kWindow[] = {
     // Ours: the line under the warning that says which rule ended the drive.
     {.name = "panPricina", .kind = Kind::Panel, .left = 32, .top = 257, .width = 753, .height = 26, .parent = "MainMenu", .font = font("MS Sans Serif", 13, true, kYellow), .color = kMaroon, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
-    {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 120, .width = 360, .height = 316, .color = kBlack, .visible = false},
+    {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 108, .width = 360, .height = 340, .color = kBlack, .visible = false},
     {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
     {LAB(labPauza1, 24, 56, 300, 20), .parent = "panPauza", .caption = "P – plyn, každý stisk přidá", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza2, 24, 80, 300, 20), .parent = "panPauza", .caption = "B – brzda", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
@@ -236,8 +236,9 @@ constexpr Def kWindow[] = {
     {LAB(labPauza6, 24, 176, 300, 20), .parent = "panPauza", .caption = "KURS – jízdní řád", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza7, 24, 200, 300, 20), .parent = "panPauza", .caption = "F11 – celá obrazovka nebo okno", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza8, 24, 224, 300, 20), .parent = "panPauza", .caption = "Esc – pauza a zase dál", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
-    {BTN(btnPokracovat, 16, 268, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
-    {BTN(btnHlavniMenu, 188, 268, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
+    {LAB(labPauza9, 24, 248, 312, 20), .parent = "panPauza", .caption = "F5–F10 – hlasitost motoru, hlášení a zvuků", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {BTN(btnPokracovat, 16, 292, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
+    {BTN(btnHlavniMenu, 188, 292, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
 };
 
 #undef PIC

@@ -3,22 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "tree_run.h"
 
 namespace kz {
 namespace {
 
-SessionOptions opts(const char* save) {
-  SessionOptions o;
-  o.dataRoot = KZ_DATA_DIR;
-  o.savePath = ::testing::TempDir() + save;
-  o.seed = 11;
-  return o;
-}
-
 TEST(Frames, DrawnChangeByChangeTheyEqualFramesDrawnWholeThroughADrive) {
   // Two runs of the same game: one draws a frame every 16 ms as the window
   // does, the other draws whole frames at the moments compared.
-  Session played(opts("kz-frames-a.dll")), checked(opts("kz-frames-b.dll"));
+  Session played(test::treeRun(11)), checked(test::treeRun(11));
   auto both = [&](auto&& act) {
     act(played);
     act(checked);

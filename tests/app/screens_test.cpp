@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "tree_run.h"
 
 namespace kz {
 namespace {
@@ -30,14 +31,6 @@ Box changed(const Frame& a, const Frame& b) {
   return box;
 }
 
-SessionOptions options() {
-  SessionOptions o;
-  o.dataRoot = KZ_DATA_DIR;
-  o.savePath = ::testing::TempDir() + "kz-screens.dll";
-  o.seed = 3;
-  return o;
-}
-
 // What a control draws: the pixels that change when it is hidden.
 Box drawnBy(Session& s, Control& c) {
   c.hide();
@@ -47,7 +40,7 @@ Box drawnBy(Session& s, Control& c) {
 }
 
 TEST(Screens, EveryFigureOfTheLowerStripSitsInsideItsDisplayWindow) {
-  Session s(options());
+  Session s(test::treeRun(3));
   Controls& c = s.game().c;
   s.clickControl(*c.Label2);
   s.clickControl(*c.Button1);
@@ -85,7 +78,7 @@ TEST(Screens, EveryFigureOfTheLowerStripSitsInsideItsDisplayWindow) {
 // pair of photographs are set on it, the emblem clear of the heading above it
 // and of the opaque line below it, and every photograph whole in its frame.
 TEST(Screens, TheCreditsAreOnePageCentredOnOneAxis) {
-  Session s(options());
+  Session s(test::treeRun(3));
   Controls& c = s.game().c;
   s.clickControl(*c.Label6);
   ASSERT_TRUE(c.panCredits->visible());
@@ -111,7 +104,7 @@ TEST(Screens, TheCreditsAreOnePageCentredOnOneAxis) {
 // The campaign panel ends at window x 760 and y 559, cutting the livery
 // preview's rectangle: the preview of every model shows its whole bus inside.
 TEST(Screens, TheLiveryPreviewShowsTheWholeBusOfEveryModel) {
-  Session s(options());
+  Session s(test::treeRun(3));
   Controls& c = s.game().c;
   s.clickControl(*c.Label2);
   for (Control* mission : {c.btnMise1, c.btnMise2, c.btnMise4, c.btnMise6, c.btnMise9}) {

@@ -668,7 +668,12 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
   }
   const std::set<std::string> a = filesUnder(base / "a"), b = filesUnder(base / "b");
   ASSERT_EQ(a, b);
-  for (const std::string& f : a) EXPECT_EQ(readFile(base / "a" / f), readFile(base / "b" / f)) << f;
+  for (const std::string& f : a) {
+    const auto x = readFile(base / "a" / f), y = readFile(base / "b" / f);
+    const auto at = std::mismatch(x.begin(), x.end(), y.begin(), y.end());
+    EXPECT_TRUE(at.first == x.end() && at.second == y.end())
+        << f << " differs from byte " << (at.first - x.begin()) << " (sizes " << x.size() << ", " << y.size() << ")";
+  }
   fs::remove_all(base);
 }
 
@@ -686,6 +691,29 @@ TEST(Generator, WithoutTheCzechVoiceLeavesTheAnnouncementsOutAndSaysSo) {
   EXPECT_NE(std::string(err.begin(), err.end()).find("the stop announcements are left out"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "data/Zvuky/Hlaseni"));
   EXPECT_TRUE(fs::exists(dir / "data/Zvuky/MotorKarosa.wav"));
+  fs::remove_all(dir);
+}
+
+// A voice that is there but fails (here text2wave is killed, as the
+// out-of-memory killer does on a loaded machine) stops the generator: it
+// never leaves the announcements out as if there were no voice.
+TEST(Generator, AFailingCzechVoiceIsAnErrorNotAMissingOne) {
+  const fs::path dir = fs::temp_directory_path() / ("kz-assetgen-killedvoice-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "bin");
+  {
+    std::ofstream script(dir / "bin/text2wave");
+    script << "#!/bin/sh\nkill -9 $$\n";
+  }
+  fs::permissions(dir / "bin/text2wave", fs::perms::owner_all);
+  const std::string cmd = "env PATH=\"" + (dir / "bin").string() + ":/usr/bin:/bin\" \"" + std::string(KZ_ASSETGEN) +
+                          "\" \"" + (dir / "data").string() + "\" \"" + (dir / "builtin").string() + "\" \"" +
+                          (dir / "sheet.png").string() + "\" 2>\"" + (dir / "err").string() + "\"";
+  EXPECT_NE(std::system(cmd.c_str()), 0) << cmd;
+  const auto err = readFile(dir / "err");
+  const std::string said(err.begin(), err.end());
+  EXPECT_NE(said.find("text2wave failed"), std::string::npos) << said;
+  EXPECT_EQ(said.find("left out"), std::string::npos) << said;
   fs::remove_all(dir);
 }
 

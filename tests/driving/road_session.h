@@ -8,16 +8,11 @@
 
 #include "app/session.h"
 #include "shell/handlers.h"
+#include "tree_run.h"
 
 namespace kz::test {
 
-inline SessionOptions roadOptions() {
-  SessionOptions opt;
-  opt.dataRoot = KZ_DATA_DIR;
-  opt.savePath = ::testing::TempDir() + "kz-road-life/Data.dll";  // never written: nothing closes
-  opt.seed = 1;
-  return opt;
-}
+inline SessionOptions roadOptions() { return treeRun(1); }
 
 class RoadSession : public ::testing::Test {
  protected:

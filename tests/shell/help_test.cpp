@@ -116,7 +116,7 @@ TEST_F(HelpTest, TheWarningSaysWhichRuleEndedTheDrive) {
   });
   ASSERT_TRUE(c().panPoznamka->visible());
   EXPECT_TRUE(c().panPricina->visible());
-  EXPECT_EQ(c().panPricina->caption(), "Vjel jsi do křižovatky, když semafor ukazoval červenou.");
+  EXPECT_EQ(c().panPricina->caption(), "Vjezd do křižovatky, když semafor ukazoval červenou.");
   EXPECT_EQ(c().panPoznamka->caption(), "Jedete příliš rychle nebo nerespektujete světelnou signalizaci !!!");
   click(c().Button2);
   EXPECT_FALSE(c().panPricina->visible());
@@ -130,7 +130,7 @@ TEST_F(HelpTest, TheWarningSaysWhichRuleEndedTheDrive) {
   game().v.speedLimit = 50;
   session->wait(8500);
   ASSERT_TRUE(c().panPoznamka->visible());
-  EXPECT_EQ(c().panPricina->caption(), "Jel jsi o 10 km/h a víc nad povolenou rychlostí celých 8 sekund.");
+  EXPECT_EQ(c().panPricina->caption(), "Celých 8 sekund jízdy o 10 km/h a víc nad povolenou rychlostí.");
   // Both lines fit the window and lie clear of the menu's items.
   for (const Control* item : {c().Label2, c().Label4, c().Label6, c().panPoznamka})
     EXPECT_FALSE(overlap(boxOf(*c().panPricina), boxOf(*item))) << item->name();

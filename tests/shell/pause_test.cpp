@@ -1,6 +1,7 @@
 // The pause: the drive stands while the panel is up, and goes on as it was.
 #include "shell/handlers.h"
 #include "shell_fixture.h"
+#include "stops/mission_driver.h"
 
 namespace kz::test {
 namespace {
@@ -81,6 +82,45 @@ TEST_F(PauseTest, EscapeTogglesFocusLossOnlyPausesAndTheMenusNeverPause) {
   EXPECT_FALSE(game().paused());
   game().dispatch(FormKeyEscape);
   EXPECT_TRUE(game().paused());
+}
+
+TEST_F(PauseTest, ThePanelListsEveryKeyOfTheDrive) {
+  drive();
+  game().dispatch(FormKeyEscape);
+  std::string shown;
+  for (const auto& ctl : game().scene.controls())
+    if (ctl->parent() == c().panPauza && ctl->shown()) shown += ctl->caption() + "\n";
+  // The keys the drive answers to, each at the start of a line of its own.
+  for (const char* key : {"P – ", "B – ", "D – ", "A – ", "MAPA – ", "KURS – ", "F11 – ", "Esc – ", "F5–F10 – "})
+    EXPECT_NE(shown.find(std::string("\n") + key), std::string::npos) << key << " is missing from:\n" << shown;
+  // Every line lies inside the panel, clear of the buttons below the list.
+  for (const auto& ctl : game().scene.controls()) {
+    if (ctl->parent() != c().panPauza || ctl == c().btnPokracovat || ctl == c().btnHlavniMenu) continue;
+    EXPECT_LE(ctl->left() + ctl->width(), c().panPauza->width()) << ctl->name();
+    EXPECT_LE(ctl->top() + ctl->height(), c().btnPokracovat->top()) << ctl->name();
+  }
+}
+
+TEST_F(PauseTest, TheEvaluationNeverPausesSoItsButtonStaysInReach) {
+  start("1\r\n");
+  MissionDriver driver(*session);
+  bool reached = false;
+  driver.atEvaluation = [&] {
+    reached = true;
+    // Escape, the gamepad's Start and the window losing focus (the player
+    // looking elsewhere while reading the report) all leave it as it is.
+    game().dispatch(FormKeyEscape);
+    game().dispatch(FormDeactivate);
+    EXPECT_FALSE(game().paused());
+    EXPECT_FALSE(c().panPauza->visible());
+    EXPECT_TRUE(c().panVykaz->visible());
+  };
+  const MissionRun run = driver.drive(1);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_TRUE(reached);
+  EXPECT_TRUE(run.menuAfter);
+  EXPECT_EQ(run.saveTextAfter, "2");
+  EXPECT_FALSE(game().paused());
 }
 
 TEST_F(PauseTest, MainMenuFromThePauseEndsTheDriveWhereMenuWould) {

@@ -10,6 +10,7 @@
 
 #include "mission_driver.h"
 #include "shell/line20.h"
+#include "tree_run.h"
 
 namespace kz::test {
 namespace {
@@ -23,11 +24,7 @@ bool announcesNext(const std::string& text, std::size_t i) {
 TEST(Missions, DrivenToTheEvaluation) {
   for (const Mission& m : kMissions) {
     SCOPED_TRACE("mission " + std::to_string(m.number));
-    SessionOptions opt;
-    opt.dataRoot = KZ_DATA_DIR;
-    opt.savePath = "/nonexistent/kz-missions/Data.dll";
-    opt.seed = static_cast<std::uint32_t>(m.number);
-    Session s(opt);
+    Session s(treeRun(static_cast<std::uint32_t>(m.number)));
     s.game().c.editSave->setCaption(std::to_string(m.number));  // this mission is the highest unlocked
     MissionDriver driver(s);
     const MissionRun run = driver.drive(m.number);

@@ -14,17 +14,10 @@
 
 #include "mission_driver.h"
 #include "shell/line20.h"
+#include "tree_run.h"
 
 namespace kz::test {
 namespace {
-
-SessionOptions options(std::uint32_t seed) {
-  SessionOptions opt;
-  opt.dataRoot = KZ_DATA_DIR;
-  opt.savePath = "/nonexistent/kz-road-sound/Data.dll";
-  opt.seed = seed;
-  return opt;
-}
 
 struct Event {
   std::int64_t at;
@@ -68,7 +61,7 @@ void press(Session& s, char key, int times) {
 TEST(RoadSound, EachClosingAnnouncesTheNextStopAndTheTerminusIsAnnouncedOnTheWay) {
   for (const Mission& m : {kMissions[0], kMissions[8]}) {
     SCOPED_TRACE("mission " + std::to_string(m.number));
-    Session s(options(static_cast<std::uint32_t>(m.number)));
+    Session s(treeRun(static_cast<std::uint32_t>(m.number)));
     s.game().c.editSave->setCaption("9");
     EXPECT_TRUE(announcements(listen(s).events).empty());
     MissionDriver driver(s);
@@ -116,7 +109,7 @@ TEST(RoadSound, EachClosingAnnouncesTheNextStopAndTheTerminusIsAnnouncedOnTheWay
 }
 
 TEST(RoadSound, TheEngineIdlesAtAStandAndRisesWithTheSpeed) {
-  Session s(options(1));
+  Session s(treeRun(1));
   Game& g = s.game();
   EXPECT_EQ(listen(s).engine, "engine -");  // the menu
   s.clickControl(*g.c.Label2);
@@ -177,7 +170,7 @@ TEST(RoadSound, TheEngineIdlesAtAStandAndRisesWithTheSpeed) {
 }
 
 TEST(RoadSound, TheCitelisHasItsOwnEngineAndTheOverSpeedStopSilencesIt) {
-  Session s(options(2));
+  Session s(treeRun(2));
   Game& g = s.game();
   g.c.editSave->setCaption("9");
   s.clickControl(*g.c.Label2);
@@ -201,7 +194,7 @@ TEST(RoadSound, TheCitelisHasItsOwnEngineAndTheOverSpeedStopSilencesIt) {
 // Karosa shift still play their sounds there, and the air goes to its layer.
 // The volumes are clamped and handed to the layers.
 TEST(RoadSound, TheEffectChannelKeepsItsSoundsAndTheVolumesReachTheLayers) {
-  Session s(options(3));
+  Session s(treeRun(3));
   Game& g = s.game();
   s.clickControl(*g.c.Label2);
   s.clickControl(*g.c.Button1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "tree_run.h"
 
 namespace kz::test {
 
@@ -17,19 +18,11 @@ inline constexpr const char* kKarosaStem = "Textures/Vozy/KarosaB732/KarosaB732D
 
 struct StopBench {
   explicit StopBench(std::uint32_t seed = 1, std::string dataRoot = KZ_DATA_DIR)
-      : s(options(seed, std::move(dataRoot))), g(s.game()) {
+      : s(treeRun(seed, std::move(dataRoot))), g(s.game()) {
     for (Timer* t : {g.t.tKontrola1, g.t.tKrajina, g.t.tZpomalovani, g.t.tVystraha}) t->disable();
     g.c.Zastavka1->setLeft(300);
     s.sound().drain();
     s.errors().drain();  // start-up's misses on a tree with files taken away
-  }
-
-  static SessionOptions options(std::uint32_t seed, std::string dataRoot) {
-    SessionOptions o;
-    o.dataRoot = std::move(dataRoot);
-    o.savePath = "/nonexistent/kz-stops/Data.dll";
-    o.seed = seed;
-    return o;
   }
 
   // The doors as the door ticks leave them when they stand open.

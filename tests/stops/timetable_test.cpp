@@ -14,17 +14,10 @@
 #include "shell/punctuality.h"
 #include "stops/doors.h"
 #include "toolkit/codec.h"
+#include "tree_run.h"
 
 namespace kz::test {
 namespace {
-
-SessionOptions options(std::uint32_t seed) {
-  SessionOptions o;
-  o.dataRoot = KZ_DATA_DIR;
-  o.savePath = "/nonexistent/kz-timetable/Data.dll";
-  o.seed = seed;
-  return o;
-}
 
 std::vector<std::string> lines(const Control& memo) { return memo.lines(); }
 
@@ -48,7 +41,7 @@ std::uint32_t pixel(Session& s, int x, int y) {
 // Mission 1 standing at Zdiby with the doors open and the shift clock held,
 // so that a test sets the moment of the departure itself.
 struct AtZdiby {
-  AtZdiby() : s(options(3)), g(s.game()) {
+  AtZdiby() : s(treeRun(3)), g(s.game()) {
     g.c.editSave->setCaption("1");
     s.clickControl(*g.c.Label2);
     s.clickControl(*g.c.btnMise1);
@@ -140,7 +133,7 @@ void expectRows(const Game& g, const Mission& m, const std::vector<ServedStop>& 
 }
 
 TEST(Timetable, AWholeShiftIsReportedWithTheTimesOfItsStops) {
-  Session s(options(11));
+  Session s(treeRun(11));
   Game& g = s.game();
   g.c.editSave->setCaption("3");
   MissionDriver driver(s);
@@ -206,7 +199,7 @@ TEST(Timetable, AWholeShiftIsReportedWithTheTimesOfItsStops) {
 }
 
 TEST(Timetable, AStopDrivenPastIsMissedAndTheRestKeepTheirPlaces) {
-  Session s(options(5));
+  Session s(treeRun(5));
   Game& g = s.game();
   g.c.editSave->setCaption("1");
   MissionDriver driver(s);

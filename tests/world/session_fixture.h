@@ -8,21 +8,18 @@
 
 #include "app/session.h"
 #include "shell/handlers.h"
+#include "tree_run.h"
 
 namespace kz::testing {
 
 inline SessionOptions sessionOptions(std::string dataRoot = KZ_DATA_DIR) {
-  SessionOptions opt;
-  opt.dataRoot = std::move(dataRoot);
-  opt.savePath = ::testing::TempDir() + "kz-world-no-save/Data.dll";
-  opt.seed = 1;
-  return opt;
+  return test::treeRun(1, std::move(dataRoot));
 }
 
 class WorldSessionTest : public ::testing::Test {
  protected:
   explicit WorldSessionTest(std::string dataRoot = KZ_DATA_DIR) : s(sessionOptions(std::move(dataRoot))), g(s.game()) {
-    s.errors().drain();  // start-up's complaints about pictures not yet made
+    s.errors().drain();  // start-up's misses on a tree with files taken away
   }
 
   // The distance lives in its caption; the variable follows it.

@@ -2,6 +2,7 @@
 // voice. The voice is Festival's Czech speaker "dita", run at build time;
 // without it the announcements are left out and the game plays none.
 #include <iconv.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +47,8 @@ std::uint32_t le(const std::vector<char>& b, std::size_t at, int bytes) {
   return v;
 }
 
-// The 16-bit mono samples of the wave file Festival wrote.
+// The 16-bit mono samples of the wave file Festival wrote. A file cut short
+// is an error, never a shorter voice.
 Buffer readVoice(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -57,8 +60,9 @@ Buffer readVoice(const fs::path& file) {
     p += 8;
     if (tag == "fmt " && (le(b, p + 2, 2) != 1 || le(b, p + 4, 4) != kRate || le(b, p + 14, 2) != 16))
       throw std::runtime_error("the voice wrote an unexpected format");
+    if (tag == "data" && p + size > b.size()) throw std::runtime_error("the voice wrote a cut-off wave file");
     if (tag == "data")
-      for (std::size_t i = p; i + 1 < std::min(b.size(), p + size); i += 2)
+      for (std::size_t i = p; i + 1 < p + size; i += 2)
         out.push_back(static_cast<float>(static_cast<std::int16_t>(le(b, i, 2)) / 32768.0));
     p += size + (size & 1);
   }
@@ -66,8 +70,12 @@ Buffer readVoice(const fs::path& file) {
   return out;
 }
 
-// One sentence spoken by the Czech voice, at the generator's rate.
-Buffer speak(const std::string& sentence) {
+// One sentence spoken by the Czech voice, at the generator's rate; nothing
+// when the voice is not installed: the shell finds no text2wave, or Festival
+// knows no such voice (it then writes no file and still exits 0). Any other
+// failure (text2wave killed, e.g. by the out-of-memory killer, or not
+// started) throws, so that a loaded machine never makes different data.
+std::optional<Buffer> speak(const std::string& sentence) {
   char name[] = "/tmp/kz-voice-XXXXXX";
   const int fd = mkstemp(name);
   if (fd < 0) throw std::runtime_error("cannot make a temporary file");
@@ -80,10 +88,13 @@ Buffer speak(const std::string& sentence) {
   const std::string cmd = "text2wave -eval '(voice_czech_dita)' -F " + std::to_string(kRate) + " -otype riff -o '" +
                           wave.string() + "' '" + text.string() + "' >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
-  Buffer b;
+  std::optional<Buffer> b;
   try {
-    if (status != 0) throw std::runtime_error("text2wave failed");
-    b = readVoice(wave);
+    if (status == -1 || !WIFEXITED(status))
+      throw std::runtime_error("text2wave failed (status " + std::to_string(status) + ")");
+    const int code = WEXITSTATUS(status);
+    if (code != 0 && code != 127) throw std::runtime_error("text2wave failed (exit " + std::to_string(code) + ")");
+    if (code == 0 && fs::exists(wave)) b = readVoice(wave);
   } catch (...) {
     fs::remove(text);
     fs::remove(wave);
@@ -94,13 +105,8 @@ Buffer speak(const std::string& sentence) {
   return b;
 }
 
-bool voiceInstalled() {
-  try {
-    return !speak("Zkouška.").empty();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+// Only a missing voice leaves the announcements out; a failing one throws.
+bool voiceInstalled() { return speak("Zkouška.").has_value(); }
 
 // The gong before every announcement: two bell-like tones a major third apart,
 // high then low.
@@ -138,7 +144,9 @@ void evenOut(Buffer& b) {
 }
 
 Buffer announcement(const std::string& sentence) {
-  Buffer voice = speak(sentence);
+  std::optional<Buffer> spoken = speak(sentence);
+  if (!spoken) throw std::runtime_error("the Czech voice went away");
+  Buffer voice = std::move(*spoken);
   Biquad rumble = Biquad::highPass(90);
   for (float& s : voice) s = static_cast<float>(rumble(s));
   finish(voice, 0.8);
