@@ -108,12 +108,12 @@ target_link_libraries(kz_headless PUBLIC kz_game kz_builtin)
 # packed under the names the browser side looks for.
 set(KZ_WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
 file(MAKE_DIRECTORY ${KZ_WEB_FONTS})
-foreach(spec "Liberation Sans:weight=80|LiberationSans-Regular" "Liberation Sans:weight=200|LiberationSans-Bold"
+foreach(face "Liberation Sans:weight=80|LiberationSans-Regular" "Liberation Sans:weight=200|LiberationSans-Bold"
              "Lato:weight=210|Lato-Black" "DejaVu Sans:weight=80|DejaVuSans" "DejaVu Sans:weight=200|DejaVuSans-Bold"
              "DSEG7 Classic:weight=80|DSEG7Classic-Regular" "DSEG7 Classic:weight=200|DSEG7Classic-Bold")
-  string(REPLACE "|" ";" parts "${spec}")
-  list(GET parts 0 pattern)
-  list(GET parts 1 name)
+  string(REPLACE "|" ";" fields "${face}")
+  list(GET fields 0 pattern)
+  list(GET fields 1 name)
   execute_process(COMMAND fc-match -f "%{file}" "${pattern}:slant=0:width=100" OUTPUT_VARIABLE file
                   COMMAND_ERROR_IS_FATAL ANY)
   configure_file(${file} ${KZ_WEB_FONTS}/${name}.ttf COPYONLY)
