@@ -11,6 +11,8 @@
 
 #include "shell/activity.h"
 #include "shell/handlers.h"
+#include "shell/replay.h"
+#include "shell/savefile.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -108,7 +110,7 @@ Line cut(const std::string& text) {
 
 class Interpreter {
  public:
-  explicit Interpreter(Session& s) : s_(s), g_(s.game()) {}
+  explicit Interpreter(Session& s) : s_(s) {}
 
   // Runs one line; false when the program is to end. What it prints is kept
   // in printed() so that a refused line prints nothing at all.
@@ -133,19 +135,19 @@ class Interpreter {
   bool key(const Line& l) {
     const std::string& k = l.words[0];
     if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"key takes one letter"};
-    g_.key(k[0]);
+    if (live()) g().key(k[0]);
     return true;
   }
   // Keys that are no letter: Escape pauses and goes on.
   bool press(const Line& l) {
     if (l.words[0] != "escape") throw BadLine{"press takes escape"};
-    g_.dispatch(FormKeyEscape);
+    if (live()) g().pressEscape();
     return true;
   }
   // The window losing (out) or regaining (in) the keyboard focus.
   bool focus(const Line& l) {
     if (l.words[0] != "out" && l.words[0] != "in") throw BadLine{"focus takes in or out"};
-    if (l.words[0] == "out") g_.dispatch(FormDeactivate);
+    if (l.words[0] == "out" && live()) g().loseFocus();
     return true;
   }
   // A control of the gamepad down or up, repeating on the virtual clock.
@@ -162,7 +164,7 @@ class Interpreter {
       if (l.words[0] == name) found = &c;
     if (!found || (l.words[1] != "down" && l.words[1] != "up"))
       throw BadLine{"pad takes a b x y start lt rt, down or up"};
-    s_.pad().set(g_, 0, *found, l.words[1] == "down", s_.now());
+    if (live()) s_.pad().set(g(), 0, *found, l.words[1] == "down", s_.now());
     return true;
   }
   // The gamepad is pulled out: whatever it held is let go.
@@ -171,19 +173,23 @@ class Interpreter {
     return true;
   }
   bool click(const Line& l) {
-    s_.clickControl(control(l.words[0]));
+    const Control& c = control(l.words[0]);
+    if (live()) s_.clickControl(c);
     return true;
   }
   bool move(const Line& l) {
-    s_.moveToControl(control(l.words[0]));
+    const Control& c = control(l.words[0]);
+    if (live()) s_.moveToControl(c);
     return true;
   }
   bool clickAt(const Line& l) {
-    g_.click(int32(l.words[0]), int32(l.words[1]));
+    const int x = int32(l.words[0]), y = int32(l.words[1]);
+    if (live()) g().click(x, y);
     return true;
   }
   bool moveAt(const Line& l) {
-    g_.mouseMove(int32(l.words[0]), int32(l.words[1]));
+    const int x = int32(l.words[0]), y = int32(l.words[1]);
+    if (live()) g().mouseMove(x, y);
     return true;
   }
   bool get(const Line& l) {
@@ -207,7 +213,7 @@ class Interpreter {
     return true;
   }
   bool activityNow(const Line&) {
-    print("activity", std::string(activityName(activity(g_))));
+    print("activity", std::string(activityName(activity(g()))));
     return true;
   }
   bool layers(const Line&) {
@@ -215,7 +221,9 @@ class Interpreter {
     return true;
   }
   bool volume(const Line& l) {
-    setVolume(g_, volumeLayer(l.words[0]), int32(l.words[1]));
+    const VolumeLayer layer = volumeLayer(l.words[0]);
+    const int percent = int32(l.words[1]);
+    if (live()) setVolume(g(), layer, percent);
     return true;
   }
   bool sounds(const Line&) {
@@ -239,19 +247,38 @@ class Interpreter {
     if (!file) throw BadLine{"cannot write " + l.rest};
     return true;
   }
+  // The recording so far, as a drive file.
+  bool record(const Line& l) {
+    if (l.rest.empty()) throw BadLine{"record needs a file name"};
+    if (!replaceFile(l.rest, formatDrive(g().recording.upToNow(g())))) throw BadLine{"cannot write " + l.rest};
+    return true;
+  }
+  // The session becomes a replay of the file; one that cannot be played is
+  // reported as the game reports it and changes nothing.
+  bool replay(const Line& l) {
+    if (l.rest.empty()) throw BadLine{"replay needs a file name"};
+    auto drive = loadDrive(l.rest);
+    if (auto* d = std::get_if<Drive>(&drive))
+      s_.startReplay(std::move(*d));
+    else
+      s_.errors().report(std::get<std::string>(drive));
+    return true;
+  }
   bool close(const Line&) {
-    g_.close();
+    g().close();
     return false;
   }
   bool dump(const Line&) {
-    for (const Control* c : g_.scene.controls())
+    for (const Control* c : g().scene.controls())
       for (auto& [k, v] : controlProps(*c)) print(c->name() + '.' + k, v);
-    for (const Timer* t : g_.scene.scheduler().timers())
+    for (const Timer* t : g().scene.scheduler().timers())
       for (auto& [k, v] : timerProps(*t)) print(t->name() + '.' + k, v);
-    for (std::size_t i = 0; i < kVarCount; ++i) print(kVarTable[i].name, std::to_string(g_.v.*kVarTable[i].member));
+    for (std::size_t i = 0; i < kVarCount; ++i) print(kVarTable[i].name, std::to_string(g().v.*kVarTable[i].member));
     return true;
   }
 
+  // Input reaches the game only outside a replay.
+  bool live() const { return !s_.replaying(); }
   void print(const std::string& name, const std::string& value) { printed_ += name + '=' + value + '\n'; }
   static std::pair<std::string, std::string> dotted(const std::string& s) {
     auto dot = s.find('.');
@@ -265,17 +292,17 @@ class Interpreter {
     throw BadLine{"unknown volume '" + name + "'"};
   }
   Control& control(const std::string& name) {
-    Control* c = g_.scene.find(name);
+    Control* c = g().scene.find(name);
     if (!c || c->kind() == Kind::Window) throw BadLine{"unknown control '" + name + "'"};
     return *c;
   }
   std::int32_t* var(const std::string& name) {
-    std::int32_t* v = findVar(g_.v, name);
+    std::int32_t* v = findVar(g().v, name);
     if (!v) throw BadLine{"unknown variable '" + name + "'"};
     return v;
   }
   std::string getProp(const std::string& name, const std::string& prop) {
-    if (Timer* t = g_.scene.scheduler().find(name)) {
+    if (Timer* t = g().scene.scheduler().find(name)) {
       for (auto& [k, v] : timerProps(*t))
         if (k == prop) return v;
       throw BadLine{"unknown property '" + prop + "'"};
@@ -285,7 +312,7 @@ class Interpreter {
     throw BadLine{"unknown property '" + prop + "'"};
   }
   void setProp(const std::string& name, const std::string& prop, const std::string& value) {
-    if (Timer* t = g_.scene.scheduler().find(name)) {
+    if (Timer* t = g().scene.scheduler().find(name)) {
       if (prop == "enabled")
         t->setEnabled(flag(value));
       else if (prop == "interval")
@@ -313,8 +340,9 @@ class Interpreter {
       throw BadLine{"unknown property '" + prop + "'"};
   }
 
+  // The session's game: a replay puts another in its place.
+  Game& g() { return s_.game(); }
   Session& s_;
-  Game& g_;
   std::string printed_;
 };
 
@@ -343,6 +371,8 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"pad",       2,     false, &Interpreter::pad},     // pad a|b|x|y|start|lt|rt down|up
   {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
   {"activity",  0,     false, &Interpreter::activityNow},  // what the player is doing now
+  {"record",    0,     true,  &Interpreter::record},  // record FILE: the recording so far
+  {"replay",    0,     true,  &Interpreter::replay},  // replay FILE: the session plays the file
 };
 // clang-format on
 

@@ -9,25 +9,45 @@
 
 namespace kz {
 
-Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&box_) {
+Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&box_), opt_(opt) {
   errors_.setRecording(opt.recordErrors);
   registerBuiltins(assets_);
-  Services s{assets_,
-             sound_,
-             errors_,
-             &fonts_,
-             opt.savePath,
-             opt.seed ? *opt.seed : timeSeed(),
-             opt.shippedSavePath,
-             opt.settingsPath.empty() ? Settings{} : loadSettings(opt.settingsPath),
-             opt.settingsPath,
-             &layers_};
+  game_ = std::make_unique<Game>(services());
+  game_->dispatch(FormCreate);
+}
+
+Services Session::services() {
+  return Services{assets_,
+                  sound_,
+                  errors_,
+                  &fonts_,
+                  opt_.savePath,
+                  opt_.seed ? *opt_.seed : timeSeed(),
+                  opt_.shippedSavePath,
+                  opt_.settingsPath.empty() ? Settings{} : loadSettings(opt_.settingsPath),
+                  opt_.settingsPath,
+                  &layers_,
+                  opt_.keepDrives};
+}
+
+void Session::startReplay(Drive d) {
+  replay_.emplace(std::move(d));
+  Services s = services();
+  replay_->prepare(s);
+  game_.reset();
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
+  replay_->begin(*game_);
+  pad_ = Gamepad{};
+  compositor_.invalidate();
 }
 
 void Session::wait(std::int64_t ms) {
   const std::int64_t until = now() + ms;
+  if (replay_) {
+    replay_->runTo(*game_, until);
+    return;
+  }
   // A held pad control repeats on the same virtual clock, between the ticks.
   for (std::int64_t due; (due = pad_.nextDue()) >= 0 && due <= until;) {
     game_->advance(due, false);

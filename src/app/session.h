@@ -11,6 +11,7 @@
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/gamepad.h"
+#include "shell/replay.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
 
@@ -23,6 +24,7 @@ struct SessionOptions {
   std::string settingsPath;                 // "" = defaults, nothing kept
   std::optional<std::uint32_t> seed;        // none: seeded from the time
   bool recordErrors = true;
+  bool keepDrives = false;  // each shift's last and best drive, as the game keeps them
 };
 
 class Session {
@@ -37,8 +39,14 @@ class Session {
   Gamepad& pad() { return pad_; }
 
   std::int64_t now() const { return game_->scene.scheduler().now(); }
-  // Moves virtual time on, running every tick that falls due.
+  // Moves virtual time on, running every tick that falls due (and, in a
+  // replay, every recorded input).
   void wait(std::int64_t ms);
+
+  // The session starts over as the drive's game, at its start-up: waiting
+  // plays the drive, and no other input reaches it.
+  void startReplay(Drive d);
+  bool replaying() const { return replay_.has_value(); }
   // Clicks the centre of a control's rectangle through the hit test.
   void clickControl(const Control& c);
   void moveToControl(const Control& c);
@@ -48,13 +56,16 @@ class Session {
   const Frame& wholeFrame();
 
  private:
+  Services services();
   AssetStore assets_;
   RecordingSound sound_;
   RecordingLayers layers_{[this] { return game_ ? now() : 0; }};
   SilentMessageBox box_;
   ErrorReporter errors_;
   FontSystem fonts_;
+  SessionOptions opt_;
   std::unique_ptr<Game> game_;
+  std::optional<Replay> replay_;
   Gamepad pad_;
   Compositor compositor_{fonts_};
   Frame frame_;

@@ -61,6 +61,7 @@ std::string bestResultsPath(const std::string& savePath) {
 }
 
 BestResults loadBestResults(const AssetStore& assets, const std::string& path) {
+  if (path.empty()) return {};  // a game that keeps no files
   int why = 0;
   const auto data = assets.readFile(path, &why);
   if (!data && why != ENOENT) throw GameError("Cannot open file " + path);

@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -48,8 +50,10 @@ Game::Game(Services s)
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
       settingsPath(std::move(s.settingsPath)),
-      resultsPath(bestResultsPath(savePath)),
-      layers(orSilent(s.layers)) {
+      // A game without a save path (a replay) reads and writes no file of the player.
+      resultsPath(savePath.empty() ? "" : bestResultsPath(savePath)),
+      layers(orSilent(s.layers)),
+      drivesDir(s.keepDrives && !savePath.empty() ? drivesDirBeside(resultsPath) : "") {
   buildScene(*this);
   applyVolumes(*this);
 }
@@ -59,6 +63,11 @@ void Game::dispatch(Handler handler) {
   attempt([&] { handler(*this); });
   followRoad(*this);
   updateHelp(*this);
+  // The first handler is start-up: what it read heads the recording.
+  if (!recording.begun())
+    recording.begin(*this);
+  else
+    recording.follow(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -83,20 +92,42 @@ void Game::click(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
   if (!reachable(hit)) return;
-  if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
+  if (hit && hit->usable() && hit->onClick) {
+    recording.input(*this, InputKind::Click, x, y);
+    dispatch(hit->onClick);
+  }
 }
 
 void Game::mouseMove(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
   if (!reachable(hit)) return;
-  if (hit && hit->usable() && hit->onMouseMove) dispatch(hit->onMouseMove);
+  // Only a move that reaches a handler changes anything, and only that one is recorded.
+  if (hit && hit->usable() && hit->onMouseMove) {
+    recording.input(*this, InputKind::Move, x, y);
+    dispatch(hit->onMouseMove);
+  }
 }
 
 void Game::key(char letter) {
   if (closed_ || paused()) return;
+  // The letters answer in either case; no other key is anyone's letter.
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::Key, lower);
   helpBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
+}
+
+void Game::pressEscape() {
+  if (closed_) return;
+  recording.input(*this, InputKind::Escape);
+  dispatch(FormKeyEscape);
+}
+
+void Game::loseFocus() {
+  if (closed_) return;
+  recording.input(*this, InputKind::FocusLost);
+  dispatch(FormDeactivate);
 }
 
 void Game::keepSettings() {
@@ -105,11 +136,16 @@ void Game::keepSettings() {
 
 void Game::close() {
   if (closed_) return;
+  recording.input(*this, InputKind::Close);
   dispatch(FormClose);
+  recording.closing(*this);
   closed_ = true;
 }
 
 void Game::advance(std::int64_t until, bool merge) {
+  const std::int64_t now = scene.scheduler().now();
+  if (merge && until > now && !paused() && !closed_)
+    recording.input(*this, InputKind::CatchUp, static_cast<std::int32_t>(std::min<std::int64_t>(until - now, INT32_MAX)));
   scene.scheduler().runUntil(until, merge, [this](Timer& t) {
     if (!closed_) dispatch(t.handler());
   });

@@ -11,6 +11,7 @@
 #include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
+#include "shell/recording.h"
 #include "shell/road_sound.h"
 #include "shell/settings.h"
 #include "shell/shift_log.h"
@@ -64,6 +65,9 @@ struct Services {
   std::string settingsPath;
   // The engine, air and announcement layers; none: the road is not heard.
   SoundLayers* layers = nullptr;
+  // Each shift's last and best drive are kept in a folder beside the results
+  // (the game's window and the browser; the runner and the tests keep none).
+  bool keepDrives = false;
 };
 
 class Game {
@@ -96,6 +100,9 @@ class Game {
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
+  // Every input since start-up, and where the drives are kept ("" = nowhere).
+  Recording recording;
+  std::string drivesDir;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road
@@ -108,6 +115,9 @@ class Game {
   void click(int x, int y);
   void mouseMove(int x, int y);
   void key(char letter);
+  // The pause key (Escape, the pad's Start) and the window losing the focus.
+  void pressEscape();
+  void loseFocus();
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }
@@ -117,7 +127,8 @@ class Game {
   // Writes `settings` to the settings file; a failure is reported.
   void keepSettings();
 
-  // Runs every timer tick due by `until` (see Scheduler::runUntil).
+  // Runs every timer tick due by `until` (see Scheduler::runUntil). A merged
+  // catch-up is recorded: it runs the ticks otherwise than one by one.
   void advance(std::int64_t until, bool merge);
 
   // ----- what handlers use -----

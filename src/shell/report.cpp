@@ -127,7 +127,9 @@ void showShiftReport(Game& g) {
   g.c.labVykazRekord->setCaption(v.newBest ? "Nový rekord!" : "Rekord: " + resultText(*before));
   g.c.panVykaz->show();
   showBestResults(g);
-  if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
+  if (v.newBest && !g.keepResultsFile && !g.resultsPath.empty())
+    g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
+  g.recording.shiftFinished(g);
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }

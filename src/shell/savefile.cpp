@@ -13,6 +13,7 @@
 namespace kz {
 
 std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path) {
+  if (path.empty()) return std::nullopt;  // a game that keeps no files
   int why = 0;
   auto data = assets.readFile(path, &why);
   if (data) return codec::firstLine(*data);
@@ -63,7 +64,7 @@ void writeSaveText(const AssetStore& assets, const std::string& path, const std:
 }
 
 void saveGame(Game& g) {
-  if (g.keepSaveFile) return;
+  if (g.keepSaveFile || g.savePath.empty()) return;
   writeSaveText(g.assets, g.savePath, g.c.editSave->caption());
 }
 

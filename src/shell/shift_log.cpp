@@ -52,6 +52,7 @@ void startShiftLog(Game& g) {
   v.shiftScore = v.shiftStars = v.newBest = 0;
   hideShiftReport(g);
   showLiveDelay(g);
+  g.recording.shiftStarted(g);
 }
 
 void noteStopSetUp(Game& g, int index) {

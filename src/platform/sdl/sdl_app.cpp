@@ -310,7 +310,7 @@ class PacedLoop {
     if (key.keysym.sym == SDLK_F11) {
       if (!key.repeat) switchFullscreen();
     } else if (key.keysym.sym == SDLK_ESCAPE) {
-      if (!key.repeat) game_.dispatch(FormKeyEscape);
+      if (!key.repeat) game_.pressEscape();
     } else if (const VolumeKey* v = volumeKey(key.keysym.sym)) {
       setVolume(game_, v->layer, volume(game_, v->layer) + v->step);
     } else if (key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z) {
@@ -321,7 +321,7 @@ class PacedLoop {
 
   // ----- the window -----
   void onWindowEvent(const SDL_WindowEvent& w) {
-    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.dispatch(FormDeactivate);
+    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
     if (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
         w.event == SDL_WINDOWEVENT_RESIZED)
       exposed_ = true;
@@ -388,7 +388,8 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   ErrorReporter errors(&box);
   FontSystem fonts;
   Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(),
-                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath(), &layers});
+                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath(), &layers,
+                     /*keepDrives=*/true});
   MonotonicClock clock;
   game.dispatch(FormCreate);
   FrameStats stats(started, clock.nowMs());

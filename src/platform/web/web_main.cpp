@@ -118,7 +118,8 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
     registerBuiltins(w.assets);
     w.game =
         std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
-                                        loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
+                                        loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers,
+                                        /*keepDrives=*/true});
     w.origin = now;
     w.game->dispatch(FormCreate);
   });
@@ -157,10 +158,10 @@ EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
 // Escape pauses the drive and goes on with it; the page losing the focus (or
 // being hidden) pauses it, as the desktop window losing it does.
 EMSCRIPTEN_KEEPALIVE void kz_escape() {
-  guarded([](WebGame& w) { w.game->dispatch(FormKeyEscape); });
+  guarded([](WebGame& w) { w.game->pressEscape(); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
-  guarded([](WebGame& w) { w.game->dispatch(FormDeactivate); });
+  guarded([](WebGame& w) { w.game->loseFocus(); });
 }
 // A control of a game controller went down or up (`control` in the order of
 // PadControl), or the controller went away; `now` is the page's clock.
