@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/launch.h"
 #include "platform/sdl/sdl_app.h"
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     std::fputs((cl->help ? kz::helpText() : kz::versionText()).c_str(), stdout);
     return 0;
   }
+  // The file is named from where the game was started, before it moves into its tree.
+  std::string replayFile = cl->replayFile;
+  if (!replayFile.empty() && replayFile[0] != '/') {
+    std::error_code ec;
+    replayFile = (std::filesystem::current_path(ec) / replayFile).string();
+  }
   auto tree = kz::findDataTree(kz::dataSearchFor(cl->dataDir), error);
   if (!tree) return kz::showStartFailure(error);
   if (::chdir(tree->dir.c_str()) != 0)
@@ -27,5 +34,6 @@ int main(int argc, char** argv) {
   kz::GameStart start;
   start.files = kz::locatePlayerFiles("", tree->installed, [](const char* name) { return std::getenv(name); });
   start.fullscreen = cl->fullscreen;
+  start.replayFile = replayFile;
   return kz::runSdlGame(start);
 }

@@ -3,6 +3,8 @@
 # the mouse, mission 1 driven with the keys P, B and D below the limits and
 # never into a junction on the stop aspect, the doors worked at every stop, the
 # evaluation confirmed, "Exit", and a second start that finds Level 2 open.
+# The drive the game kept is replayed headless to the same report, and a drive
+# the runner recorded is watched in the game to the same last frame.
 #
 # The game cannot be asked for its variables, so the driver watches the screen:
 # the stop's name plate (a navy label) tells where the stop is, the counters of
@@ -443,6 +445,28 @@ quit_by_exit
 save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
 [ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
 log "mission 1 done, the save file holds level 2"
+
+# ----- the drive it kept, replayed headless -----------------------------------
+# The game recorded the drive as it went: played back by the runner it must
+# give the same report, to the second of every departure, and the same score
+# and stars as the results file holds.
+kept="$work/data/Data/Jizdy/smena1-rekord.jizda"
+[ -f "$kept" ] || fail "the drive was not kept as $kept"
+cmp -s "$kept" "$work/data/Data/Jizdy/smena1-posledni.jizda" || fail "the first drive is not both the last and the best"
+end=$(sed -n 's/^konec //p' "$kept")
+(cd "$work/data" && "$SIM" <<<"replay $kept
+wait $end
+shot $work/replayed.png
+var shiftScore
+var shiftStars
+errors" >"$work/replayed.txt" 2>>"$work/sim.log") || fail "the runner could not replay the drive: $(cat "$work/sim.log")"
+read -r _ score stars <"$work/data/Data/Vysledky.txt"
+[ "$(cat "$work/replayed.txt")" = "shiftScore=$score
+shiftStars=$stars" ] || fail "the replay ends with $(tr '\n' ' ' <"$work/replayed.txt"), the drive with score $score, $stars stars"
+# The report panel (4, 60, 472 x 492) as the game showed it and as the replay composes it.
+report_diff=$(compare -metric AE -extract 472x492+4+60 "$SHOTS/6-evaluation.png" "$work/replayed.png" null: 2>&1 || true)
+[ "$report_diff" = "0" ] || fail "the replayed report differs from the game's in $report_diff pixels ($work/replayed.png)"
+log "the kept drive replays to the same report: score $score, $stars stars ($(grep -c '' "$kept") lines, $(wc -c <"$kept") bytes)"
 # The second start's screens, composed from the tree as the first drive left
 # it: the campaign screen shows the best result that drive kept.
 reference 2 "move Label2
@@ -464,4 +488,38 @@ expect_frame mise2 "the campaign screen with mission 2 chosen" "$SHOTS/8-mission
 expect_picture "the picture of mission 2" "$SHOTS/8-mission2.png" "$work/data/Textures/Mise/002.jpg" 260 160 490 210 270 60 3
 quit_by_exit
 log "Level 2 is selectable after a new start"
+
+# ----- a drive the runner recorded, watched in the game ------------------------
+# The replay ends on the drive's last frame and holds it a moment under the
+# bar: outside the bar it must be the runner's own last frame.
+(cd "$work/data" && "$SIM" --seed 9 <<<"move Label2
+click Label2
+click Button1
+wait 500
+$(printf 'key p\n%.0s' $(seq 12))
+wait 5000
+key b
+key b
+wait 2500
+record $work/runner.jizda
+shot $work/runner-end.png" >/dev/null 2>>"$work/sim.log") || fail "the runner could not record: $(cat "$work/sim.log")"
+(cd "$work/data" && exec "$GAME" --replay "$work/runner.jizda") 2>>"$work/game.log" &
+gpid=$!
+bar="rectangle 484,166 795,233"
+convert "$work/runner-end.png" -fill black -draw "$bar" "$work/runner-end-masked.png"
+matched=""
+for _ in $(seq 200); do
+  kill -0 "$gpid" 2>/dev/null || break
+  shot "$work/watched.png" 2>/dev/null || continue
+  convert "$work/watched.png" -fill black -draw "$bar" "$work/watched-masked.png"
+  if [ "$(compare -metric AE "$work/watched-masked.png" "$work/runner-end-masked.png" null: 2>&1 || true)" = "0" ]; then
+    matched=1
+    cp "$work/watched.png" "$SHOTS/9-replay-end.png"
+  fi
+  sleep 0.2
+done
+wait "$gpid" || fail "the replay ended with status $?: $(cat "$work/game.log")"
+gpid=""
+[ -n "$matched" ] || fail "the watched replay never showed the runner's last frame ($work/watched.png)"
+log "the runner's drive plays the same in the game and the game ends with it"
 echo "mission 1 played through: passed"

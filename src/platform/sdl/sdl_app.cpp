@@ -17,6 +17,7 @@
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/replay_view.h"
 #include "shell/settings.h"
 #include "toolkit/clock.h"
 #include "toolkit/compose.h"
@@ -38,17 +39,8 @@ class Presenter {
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s) return;
-    bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
-    // While the window is smaller than SDL takes it to be (a window manager
-    // may grow it a moment later, or there is none to do it), ask each frame.
-    if (fresh || shownW_ < s->w || shownH_ < s->h) shownWindowSize(window_, shownW_, shownH_);
-    const int w = std::min(s->w, shownW_), h = std::min(s->h, shownH_);
-    fresh = fresh || w != lw_ || h != lh_;
-    sw_ = s->w, sh_ = s->h;
+    const bool fresh = begin(s, exposed);
     if (fresh) compositor.invalidate();
-    surface_ = s;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    layout(w, h);
     const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                         s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                         s->pitch % 4 == 0;
@@ -62,11 +54,51 @@ class Presenter {
     }
     stats_.composed(t0);
     rects_.clear();
-    auto* base = static_cast<std::uint8_t*>(s->pixels);
     if (direct) {
       for (const Rect& d : compositor.damage()) rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
-    } else if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
-      for (const Rect& d : compositor.damage()) {
+    } else {
+      blit(s, f, compositor.damage(), fresh);
+    }
+    finish(s);
+  }
+
+  // A frame drawn elsewhere (a replay under its bar), shown whole.
+  void presentWhole(Frame& f, bool exposed) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    const bool fresh = begin(s, exposed);
+    rects_.clear();
+    blit(s, f, {Rect{0, 0, f.width, f.height}}, fresh);
+    finish(s);
+  }
+
+ private:
+  // Takes the window's surface for a frame: true when it is new or resized
+  // and must be drawn whole.
+  bool begin(SDL_Surface* s, bool exposed) {
+    bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
+    // While the window is smaller than SDL takes it to be (a window manager
+    // may grow it a moment later, or there is none to do it), ask each frame.
+    if (fresh || shownW_ < s->w || shownH_ < s->h) shownWindowSize(window_, shownW_, shownH_);
+    const int w = std::min(s->w, shownW_), h = std::min(s->h, shownH_);
+    fresh = fresh || w != lw_ || h != lh_;
+    sw_ = s->w, sh_ = s->h;
+    surface_ = s;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    layout(w, h);
+    return fresh;
+  }
+
+  void finish(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+  }
+
+  // The changed rectangles of a frame of our own into the surface.
+  void blit(SDL_Surface* s, Frame& f, const std::vector<Rect>& damage, bool fresh) {
+    auto* base = static_cast<std::uint8_t*>(s->pixels);
+    if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
+      for (const Rect& d : damage) {
         SDL_ConvertPixels(d.x1 - d.x0, d.y1 - d.y0, SDL_PIXELFORMAT_ARGB8888, f.row(d.y0) + d.x0, f.stride * 4,
                           s->format->format, base + static_cast<std::size_t>(d.y0) * s->pitch + d.x0 * 4, s->pitch);
         rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
@@ -78,7 +110,7 @@ class Presenter {
         rects_.push_back({0, 0, s->w, s->h});
       }
       // Each changed frame rectangle scaled to the window pixels it feeds.
-      for (const Rect& d : compositor.damage()) {
+      for (const Rect& d : damage) {
         const int x0 = (d.x0 * dw_ + f.width - 1) / f.width, x1 = (d.x1 * dw_ + f.width - 1) / f.width;
         const int y0 = (d.y0 * dh_ + f.height - 1) / f.height, y1 = (d.y1 * dh_ + f.height - 1) / f.height;
         for (int y = y0; y < y1; ++y) {
@@ -89,10 +121,9 @@ class Presenter {
         if (!fresh && x1 > x0 && y1 > y0) rects_.push_back({dx_ + x0, dy_ + y0, x1 - x0, y1 - y0});
       }
     }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
   }
 
+ public:
   // Window pixel to frame pixel.
   bool toFrame(int wx, int wy, int& fx, int& fy) const {
     if (dw_ <= 0 || dh_ <= 0) return false;
@@ -373,8 +404,115 @@ class PacedLoop {
   Gamepad pad_;
 };
 
+// Shows a recorded drive: the watcher's keys and clicks work the replay's bar,
+// never the drive's game. Ends at the drive's end, with Esc or the window.
+class ReplayLoop {
+ public:
+  ReplayLoop(SDL_Window* window, ReplayView& view, MonotonicClock& clock, FrameStats& stats, int refresh,
+             bool fullscreen)
+      : window_(window),
+        view_(view),
+        clock_(clock),
+        presenter_(window, stats),
+        framePeriod_(std::max(1, 1000 / refresh)),
+        fullscreen_(fullscreen) {}
+
+  int run() {
+    while (!view_.done()) {
+      if (quitSignalled()) break;
+      SDL_Event e;
+      while (!view_.done() && SDL_PollEvent(&e)) handle(e);
+      const std::int64_t now = clock_.nowMs();
+      view_.step(now);
+      if ((view_.dirty() || exposed_) && now >= nextFrame_) {
+        presenter_.presentWhole(const_cast<Frame&>(view_.frame()), exposed_);
+        exposed_ = false;
+        nextFrame_ = now + framePeriod_;
+      }
+      std::int64_t wake = view_.nextWake(now);
+      if (view_.dirty() || exposed_) wake = wake < 0 ? nextFrame_ : std::min(wake, nextFrame_);
+      if (wake < 0)
+        SDL_WaitEventTimeout(nullptr, 100);
+      else if (wake > clock_.nowMs())
+        clock_.sleepUntilMs(wake);
+    }
+    return 0;
+  }
+
+ private:
+  void handle(const SDL_Event& e) {
+    int fx = 0, fy = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        view_.leave();
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        switch (e.key.keysym.sym) {
+          case SDLK_ESCAPE:
+            view_.leave();
+            break;
+          case SDLK_SPACE:
+            view_.togglePause();
+            break;
+          case SDLK_1: case SDLK_KP_1: view_.setSpeed(1); break;
+          case SDLK_2: case SDLK_KP_2: view_.setSpeed(2); break;
+          case SDLK_4: case SDLK_KP_4: view_.setSpeed(4); break;
+          case SDLK_8: case SDLK_KP_8: view_.setSpeed(8); break;
+          case SDLK_F11:
+            fullscreen_ = !fullscreen_;
+            SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!fullscreen_) SDL_SetWindowSize(window_, kSceneWidth, kSceneHeight);
+            exposed_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && presenter_.toFrame(e.button.x, e.button.y, fx, fy))
+          view_.click(fx, fy);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED)
+          exposed_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  SDL_Window* window_;
+  ReplayView& view_;
+  MonotonicClock& clock_;
+  Presenter presenter_;
+  const std::int64_t framePeriod_;
+  std::int64_t nextFrame_ = 0;
+  bool fullscreen_;
+  bool exposed_ = true;
+};
+
 int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen,
             std::chrono::steady_clock::time_point started) {
+  if (!start.replayFile.empty()) {
+    auto drive = loadDrive(start.replayFile);
+    if (auto* why = std::get_if<std::string>(&drive)) return showStartFailure(*why);
+    AssetStore assets;
+    registerBuiltins(assets);
+    SdlSound sound(assets);
+    SdlLayers layers(sound);
+    SdlMessageBox box;
+    box.window = window;
+    ErrorReporter errors(&box);
+    FontSystem fonts;
+    Services platform{assets, sound, errors, &fonts, "", 0, "", settings, "", &layers};
+    ReplayView view(platform, fonts, std::get<Drive>(std::move(drive)));
+    MonotonicClock clock;
+    FrameStats stats(started, clock.nowMs());
+    ReplayLoop loop(window, view, clock, stats, refresh, fullscreen);
+    return loop.run();
+  }
   const std::string savePath = start.files.path("Data//Data.dll");
   start.files.prepare(savePath);
   start.files.prepare(start.files.settingsPath());

@@ -11,6 +11,7 @@ namespace kz {
 struct GameStart {
   PlayerFiles files;               // where the save and the settings live
   std::optional<bool> fullscreen;  // the command line's choice; else the settings'
+  std::string replayFile;          // --replay FILE: shows that drive and ends
 };
 
 // One message (standard error and a box) for a game that cannot start;
