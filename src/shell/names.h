@@ -24,6 +24,9 @@
   X(memoVykazPlan) X(memoVykazOdjezd) X(memoVykazOdchylka) X(labVykazCestujici) X(labVykazVcas) X(labVykazRychlost) \
   X(labVykazBrzdeni) X(labVykazSkore) X(labVykazHvezdy) X(labVykazRekord) X(labRekord1) X(labRekord2) X(labRekord3) \
   X(labRekord4) X(labRekord5) X(labRekord6) X(labRekord7) X(labRekord8) X(labRekord9)                            \
+  /* ours: the way on for a new player */                                                                        \
+  X(btnVykazDalsi) X(btnVykazZnovu) X(panCekaMenu) X(memoZamceno) X(btnZnovu) X(panPlynCeka) X(labPlynCeka1)        \
+  X(labPlynCeka2)                                                                                                  \
   X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3) X(labPauza4) X(labPauza5) X(labPauza6)            \
   X(labPauza7) X(labPauza8) X(labPauza9) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor)   \
   X(panPricina)
