@@ -19,7 +19,7 @@
   X(Image5) X(Label11) X(Label12) X(Label13) X(Label14) X(Label15) X(Label16) X(Label17) X(Label18) X(Image6)       \
   X(Image7) X(Image8) X(Image9) X(BitBtn4)                                                                         \
   /* ours: the live delay, the shift report, the best results */                                                   \
-  X(panZpozdeni) X(labZpozdeni) X(labPresnost) X(labDalsiPlan) X(panVykaz) X(labVykaz) X(labVykazPrijezd)           \
+  X(panZpozdeni) X(labZpozdeni) X(labPresnost) X(panDalsi) X(labDalsiPlan) X(panVykaz) X(labVykaz) X(labVykazPrijezd)           \
   X(labVykazHlavicka1) X(labVykazHlavicka2) X(labVykazHlavicka3) X(labVykazHlavicka4) X(memoVykazZastavky)          \
   X(memoVykazPlan) X(memoVykazOdjezd) X(memoVykazOdchylka) X(labVykazCestujici) X(labVykazVcas) X(labVykazRychlost) \
   X(labVykazBrzdeni) X(labVykazSkore) X(labVykazHvezdy) X(labVykazRekord) X(labRekord1) X(labRekord2) X(labRekord3) \

@@ -136,9 +136,11 @@ constexpr Def kWindow[] = {
     // shift report left of the evaluation panel. Made before the main menu,
     // which covers them as it covers the dashboard.
     {.name = "panZpozdeni", .kind = Kind::Panel, .left = 737, .top = 557, .width = 62, .height = 39, .color = kDisplay, .bevel = false},
-    {LAB(labZpozdeni, 0, 0, 0, 0), .parent = "panZpozdeni", .caption = "–:––", .font = font("Verdana", 15, true, kPale), .transparent = true},
-    {LAB(labPresnost, 0, 17, 0, 0), .parent = "panZpozdeni", .caption = "jízdní řád", .font = font("Verdana", 9, true, kPale), .transparent = true},
-    {LAB(labDalsiPlan, 0, 27, 0, 0), .parent = "panZpozdeni", .font = font("Verdana", 9, false, kPale), .transparent = true},
+    {LAB(labZpozdeni, 0, 3, 0, 0), .parent = "panZpozdeni", .caption = "–:––", .font = font("Verdana", 15, true, kPale), .transparent = true},
+    {LAB(labPresnost, 0, 22, 0, 0), .parent = "panZpozdeni", .caption = "jízdní řád", .font = font("Verdana", 10, true, kPale), .transparent = true},
+    // The next stop by the timetable, on a tab above the box.
+    {.name = "panDalsi", .kind = Kind::Panel, .left = 737, .top = 540, .width = 62, .height = 17, .color = kDisplay, .bevel = false},
+    {LAB(labDalsiPlan, 0, 2, 0, 0), .parent = "panDalsi", .font = font("Verdana", 10, true, kPale), .transparent = true},
     {.name = "panVykaz", .kind = Kind::Panel, .left = 4, .top = 60, .width = 472, .height = 492, .color = kReport, .visible = false},
     {LAB(labVykaz, 10, 6, 0, 0), .parent = "panVykaz", .font = font("Verdana", 17, true, kWhite), .transparent = true},
     {LAB(labVykazPrijezd, 10, 32, 0, 0), .parent = "panVykaz", .font = font("Tahoma", 11, false, kWhite), .transparent = true},

@@ -64,7 +64,7 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   for (const auto& c : all) {
     bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina";
     for (const Control* p = &*c; p; p = p->parent())
-      ours |= p == g.c.panZpozdeni || p == g.c.panVykaz || p == g.c.panPauza;
+      ours |= p == g.c.panZpozdeni || p == g.c.panDalsi || p == g.c.panVykaz || p == g.c.panPauza;
     if (!ours && !isWayOn(&*c)) ++design;
   }
   ASSERT_EQ(design, 127u);
