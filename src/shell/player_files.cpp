@@ -117,15 +117,21 @@ std::vector<std::string> PlayerFiles::warnings() const {
                               "nemá): ") +
                   what + " se v této hře neuloží.");
   }
-  auto check = [&out](const std::string& file, const char* what) {
-    if (file.empty()) return;
-    const std::string dir = folderOf(file);
-    if (const int err = cannotWrite(dir))
-      out.push_back("Do složky " + quoted(dir) + " nejde zapisovat (" + reasonText(err) + "): " + what +
-                    " se v této hře neuloží.");
+  // The save's folder and the settings' folder; one sentence when both fail
+  // for one reason, as when the home cannot take the game's folders.
+  const std::string saveDir = save.empty() ? "" : folderOf(save);
+  const std::string settingsDir = settings.empty() || folderOf(settings) == saveDir ? "" : folderOf(settings);
+  const int saveErr = saveDir.empty() ? 0 : cannotWrite(saveDir);
+  const int settingsErr = settingsDir.empty() ? 0 : cannotWrite(settingsDir);
+  auto say = [&out](const std::string& dirs, int err, const char* what) {
+    out.push_back("Do " + dirs + " nejde zapisovat (" + reasonText(err) + "): " + what + " se v této hře neuloží.");
   };
-  check(save, "postup ani rekordy");
-  if (folderOf(settings) != folderOf(save)) check(settings, "nastavení");
+  if (saveErr && saveErr == settingsErr) {
+    say("složek " + quoted(saveDir) + " a " + quoted(settingsDir), saveErr, "postup, rekordy ani nastavení");
+  } else {
+    if (saveErr) say("složky " + quoted(saveDir), saveErr, "postup ani rekordy");
+    if (settingsErr) say("složky " + quoted(settingsDir), settingsErr, "nastavení");
+  }
   return out;
 }
 
