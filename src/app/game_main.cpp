@@ -108,7 +108,7 @@ class DesktopDriver {
   SdlPads pads_;
 };
 
-int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings,
+int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, const std::string& settingsProblem,
          std::chrono::steady_clock::time_point started) {
   const std::string savePath = files.path(kSaveFile);
   files.prepare(savePath);
@@ -123,9 +123,11 @@ int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings,
   ErrorReporter errors(&box);
   FontSystem fonts;
   Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "", settings,
-                     files.settingsPath(), &layers});
+                     files.settingsPath(), &layers, settingsProblem});
   MonotonicClock clock;
   game.dispatch(FormCreate);
+  // Said once, at the start: what this run cannot keep, and why.
+  for (const std::string& warning : files.warnings()) errors.report(warning);
   LoopPace pace;
   pace.framePeriodMs = std::max(1, 1000 / window.refreshRate());
   pace.padRhythm = keyboardRhythm();
@@ -160,14 +162,15 @@ int main(int argc, char** argv) {
   kz::installQuitSignals();
   // F11 switches between the full screen and a window; the choice is kept in
   // the settings, and the command line's overrides it.
-  const kz::Settings settings = kz::loadSettings(files.settingsPath());
+  std::string settingsProblem;
+  const kz::Settings settings = kz::loadSettings(files.settingsPath(), &settingsProblem);
   auto window = kz::SdlWindow::open(cl->fullscreen.value_or(settings.fullscreen), error);
   if (!window) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   try {
-    return kz::play(*window, files, settings, started);
+    return kz::play(*window, files, settings, settingsProblem, started);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.
     kz::ModalScope modal;

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/display.h"
 #include "platform/sdl/sdl_signals.h"
+#include "platform/sdl/sdl_sound.h"
 #include "toolkit/compose.h"
 #include "toolkit/frame_stats.h"
 
@@ -119,29 +120,8 @@ class Presenter {
 int showStartFailure(const std::string& message) {
   installQuitSignals();
   std::fprintf(stderr, "%s\n", message.c_str());
-  // The box has no wrapping of its own: lines of at most 56 letters fit an
-  // 800-pixel screen.
-  std::string lines;
-  int column = 0;
-  for (std::size_t at = 0; at < message.size();) {
-    std::size_t end = message.find(' ', at);
-    if (end == std::string::npos) end = message.size();
-    const std::string word = message.substr(at, end - at);
-    int letters = 0;
-    for (unsigned char ch : word) letters += (ch & 0xC0) != 0x80;
-    if (column > 0 && column + 1 + letters > 56) {
-      lines += '\n';
-      column = 0;
-    } else if (column > 0) {
-      lines += ' ';
-      ++column;
-    }
-    lines += word;
-    column += letters;
-    at = end + 1;
-  }
   ModalScope modal;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", lines.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", wrapForBox(message).c_str(), nullptr);
   return 1;
 }
 
