@@ -80,10 +80,14 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
     w.files.prepare(w.savePath);
     w.files.prepare(w.files.settingsPath());
     registerBuiltins(w.assets);
+    std::string settingsProblem;
+    Settings settings = loadSettings(w.files.settingsPath(), &settingsProblem);
     w.game = std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), kSaveFile,
-                                             loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
+                                             settings, w.files.settingsPath(), &w.layers, settingsProblem});
     w.origin = now;
     w.game->dispatch(FormCreate);
+    // Said once, at the start: what this run cannot keep, and why.
+    for (const std::string& warning : w.files.warnings()) w.errors.report(warning);
     w.loop = std::make_unique<GameLoop>(*w.game, w.fonts, LoopPace{});
   });
 }
