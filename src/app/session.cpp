@@ -14,9 +14,12 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
   registerBuiltins(assets_);
   game_ = std::make_unique<Game>(services());
   game_->dispatch(FormCreate);
+  startLoop();
 }
 
 Services Session::services() {
+  std::string settingsProblem;
+  Settings settings = loadSettings(opt_.settingsPath, &settingsProblem);
   return Services{assets_,
                   sound_,
                   errors_,
@@ -24,36 +27,40 @@ Services Session::services() {
                   opt_.savePath,
                   opt_.seed ? *opt_.seed : timeSeed(),
                   opt_.shippedSavePath,
-                  opt_.settingsPath.empty() ? Settings{} : loadSettings(opt_.settingsPath),
+                  settings,
                   opt_.settingsPath,
                   &layers_,
+                  settingsProblem,
                   opt_.keepDrives};
+}
+
+void Session::startLoop() {
+  LoopPace pace;
+  pace.realClock = false;
+  loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, now());
 }
 
 void Session::startReplay(Drive d) {
   replay_.emplace(std::move(d));
   Services s = services();
   replay_->prepare(s);
-  game_.reset();
+  loop_.reset();
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
   replay_->begin(*game_);
-  pad_ = Gamepad{};
-  compositor_.invalidate();
+  startLoop();
 }
 
 void Session::wait(std::int64_t ms) {
   const std::int64_t until = now() + ms;
-  if (replay_) {
-    replay_->runTo(*game_, until);
-    return;
-  }
-  // A held pad control repeats on the same virtual clock, between the ticks.
-  for (std::int64_t due; (due = pad_.nextDue()) >= 0 && due <= until;) {
-    game_->advance(due, false);
-    pad_.tick(*game_, due);
-  }
-  game_->advance(until, false);
+  // A replay's inputs come from its file, each at its time; between them the
+  // loop turns as in any run.
+  if (replay_)
+    for (std::int64_t at; (at = replay_->nextInput()) >= 0 && at <= until;) {
+      loop_->step(at, nullptr);
+      replay_->runTo(*game_, at);
+    }
+  loop_->step(until, nullptr);
 }
 
 namespace {
@@ -78,12 +85,12 @@ void Session::moveToControl(const Control& c) {
 }
 
 const Frame& Session::wholeFrame() {
-  compositor_.invalidate();
+  loop_->compositor().invalidate();
   return frame();
 }
 
 const Frame& Session::frame() {
-  compositor_.compose(game_->scene, frame_);
+  loop_->compositor().compose(game_->scene, frame_);
   game_->scene.clearDirty();
   return frame_;
 }

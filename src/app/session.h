@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/loop.h"
 #include "platform/headless/headless.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
@@ -18,11 +19,11 @@
 namespace kz {
 
 struct SessionOptions {
-  std::string dataRoot;                     // "" = the current directory, as the game
-  std::string savePath = "Data//Data.dll";  // relative to dataRoot, or absolute
-  std::string shippedSavePath;              // read when savePath has no file
-  std::string settingsPath;                 // "" = defaults, nothing kept
-  std::optional<std::uint32_t> seed;        // none: seeded from the time
+  std::string dataRoot;               // "" = the current directory, as the game
+  std::string savePath = kSaveFile;   // relative to dataRoot, or absolute
+  std::string shippedSavePath;        // read when savePath has no file
+  std::string settingsPath;           // "" = defaults, nothing kept
+  std::optional<std::uint32_t> seed;  // none: seeded from the time
   bool recordErrors = true;
   bool keepDrives = false;  // each shift's last and best drive, as the game keeps them
 };
@@ -36,11 +37,11 @@ class Session {
   RecordingLayers& layers() { return layers_; }
   ErrorReporter& errors() { return errors_; }
   SilentMessageBox& boxes() { return box_; }
-  Gamepad& pad() { return pad_; }
+  Gamepad& pad() { return loop_->pad(); }
 
   std::int64_t now() const { return game_->scene.scheduler().now(); }
-  // Moves virtual time on, running every tick that falls due (and, in a
-  // replay, every recorded input).
+  // Moves virtual time on by turns of the loop, running every tick that
+  // falls due (and, in a replay, every recorded input).
   void wait(std::int64_t ms);
 
   // The session starts over as the drive's game, at its start-up: waiting
@@ -57,6 +58,7 @@ class Session {
 
  private:
   Services services();
+  void startLoop();
   AssetStore assets_;
   RecordingSound sound_;
   RecordingLayers layers_{[this] { return game_ ? now() : 0; }};
@@ -65,9 +67,8 @@ class Session {
   FontSystem fonts_;
   SessionOptions opt_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<GameLoop> loop_;
   std::optional<Replay> replay_;
-  Gamepad pad_;
-  Compositor compositor_{fonts_};
   Frame frame_;
 };
 

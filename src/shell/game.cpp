@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "shell/guide.h"
 #include "shell/handlers.h"
 #include "shell/help.h"
 #include "shell/scene_table.h"
@@ -50,6 +51,8 @@ Game::Game(Services s)
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
       settingsPath(std::move(s.settingsPath)),
+      settingsBase(s.settings),
+      settingsProblem(std::move(s.settingsProblem)),
       // A game without a save path (a replay) reads and writes no file of the player.
       resultsPath(savePath.empty() ? "" : bestResultsPath(savePath)),
       layers(orSilent(s.layers)),
@@ -63,6 +66,7 @@ void Game::dispatch(Handler handler) {
   attempt([&] { handler(*this); });
   followRoad(*this);
   updateHelp(*this);
+  updateGuide(*this);
   // The first handler is start-up: what it read heads the recording.
   if (!recording.begun())
     recording.begin(*this);
@@ -92,10 +96,12 @@ void Game::click(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
   if (!reachable(hit)) return;
-  if (hit && hit->usable() && hit->onClick) {
-    recording.input(*this, InputKind::Click, x, y);
-    dispatch(hit->onClick);
-  }
+  // Any click that gets this far may change what is shown: each is recorded.
+  recording.input(*this, InputKind::Click, x, y);
+  guideBeforeClick(*this);
+  if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
+  // A control that refuses the click may say why; a disabled one does nothing else.
+  if (hit && hit->shown() && !hit->usable() && hit->onRefusedClick) dispatch(hit->onRefusedClick);
 }
 
 void Game::mouseMove(int x, int y) {
@@ -115,6 +121,7 @@ void Game::key(char letter) {
   const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   if (lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::Key, lower);
   helpBeforeKey(*this, letter);
+  guideBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 
@@ -131,7 +138,11 @@ void Game::loseFocus() {
 }
 
 void Game::keepSettings() {
-  if (!settingsPath.empty()) attempt([&] { saveSettings(settingsPath, settings); });
+  if (settingsPath.empty() || !settingsProblem.empty()) return;
+  attempt([&] {
+    saveSettings(settingsPath, settingsBase, settings);
+    settingsBase = settings;
+  });
 }
 
 void Game::close() {

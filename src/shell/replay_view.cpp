@@ -91,7 +91,7 @@ ReplayView::ReplayView(const Services& platform, FontSystem& fonts, Drive d)
       barCompositor_(fonts),
       bar_(&fonts) {
   Services s{platform.assets, *hush_, platform.errors, platform.metrics, "", 0, "", platform.settings, "",
-             hush_.get()};
+             hush_.get(), "", false};
   replay_.prepare(s);
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
@@ -200,7 +200,7 @@ void ReplayView::click(int x, int y) {
 
 bool ReplayView::dirty() const { return game_->scene.dirty() || bar_.dirty(); }
 
-const Frame& ReplayView::frame() {
+Frame& ReplayView::frame() {
   compositor_.compose(game_->scene, gameFrame_);
   game_->scene.clearDirty();
   barCompositor_.compose(bar_, barFrame_);

@@ -43,7 +43,7 @@ class ReplayView {
   bool over() const { return replay_.over(*game_); }
 
   // The frame to show: the drive's with the bar over it, drawn whole.
-  const Frame& frame();
+  Frame& frame();
   // Something on screen changed since the last frame.
   bool dirty() const;
 

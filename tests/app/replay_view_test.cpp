@@ -25,7 +25,7 @@ struct Window {
   SilentMessageBox box;
   ErrorReporter errors{&box};
   FontSystem fonts;
-  Services services() { return Services{assets, sound, errors, &fonts, "", 0, "", Settings{}, "", &layers}; }
+  Services services() { return Services{assets, sound, errors, &fonts, "", 0, "", Settings{}, "", &layers, "", false}; }
   Window() { registerBuiltins(assets); }
 };
 
