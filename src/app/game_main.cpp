@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/launch.h"
 #include "app/loop.h"
@@ -31,114 +32,6 @@
 namespace kz {
 namespace {
 
-// Feeds the game the window's input, then turns the loop on the real clock:
-// a change reaches the screen at the next refresh, and between the timers'
-// ticks the loop sleeps.
-class DesktopDriver {
- public:
-  DesktopDriver(SdlWindow& window, GameLoop& loop, MonotonicClock& clock)
-      : window_(window), loop_(loop), game_(loop.game()), clock_(clock) {}
-
-  int run() {
-    while (!game_.closed()) {
-      if (quitSignalled()) game_.close();
-      handleEvents();
-      if (game_.closed()) break;
-      const std::int64_t wake = loop_.step(clock_.nowMs(), &window_);
-      if (game_.closed()) break;
-      if (wake < 0) {
-        SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > clock_.nowMs()) {
-        // Sleep to the absolute deadline: drift-free and without spinning. The
-        // event queue was pumped at the top of this turn; input that comes in
-        // meanwhile waits at most one wake quantum.
-        clock_.sleepUntilMs(wake);
-      }
-    }
-    return 0;
-  }
-
- private:
-  void handleEvents() {
-    SDL_Event e;
-    while (!game_.closed() && SDL_PollEvent(&e)) handle(e);
-  }
-
-  void handle(const SDL_Event& e) {
-    int fx = 0, fy = 0;
-    switch (e.type) {
-      case SDL_QUIT:
-        game_.close();
-        break;
-      case SDL_KEYDOWN:
-        onKey(e.key);
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && window_.toFrame(e.button.x, e.button.y, fx, fy)) game_.click(fx, fy);
-        break;
-      case SDL_MOUSEMOTION:
-        if (window_.toFrame(e.motion.x, e.motion.y, fx, fy)) game_.mouseMove(fx, fy);
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            e.window.event == SDL_WINDOWEVENT_RESIZED)
-          loop_.expose();
-        break;
-      default:
-        pads_.handle(e, game_, loop_.pad(), clock_.nowMs());
-        break;
-    }
-  }
-
-  void onKey(const SDL_KeyboardEvent& key) {
-    const SDL_Keycode k = key.keysym.sym;
-    if (k == SDLK_ESCAPE) {
-      if (!key.repeat) game_.pressEscape();
-    } else if (k >= SDLK_F1 && k <= SDLK_F12) {
-      loop_.functionKey(1 + (k - SDLK_F1), key.repeat != 0, &window_);
-    } else if (k >= SDLK_a && k <= SDLK_z) {
-      // Every press and every auto-repeat is one press of the letter.
-      game_.key(static_cast<char>('a' + (k - SDLK_a)));
-    }
-  }
-
-  SdlWindow& window_;
-  GameLoop& loop_;
-  Game& game_;
-  MonotonicClock& clock_;
-  SdlPads pads_;
-};
-
-int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, const std::string& settingsProblem,
-         std::chrono::steady_clock::time_point started) {
-  const std::string savePath = files.path(kSaveFile);
-  files.prepare(savePath);
-  files.prepare(files.settingsPath());
-
-  AssetStore assets;
-  registerBuiltins(assets);
-  SdlSound sound(assets);
-  SdlLayers layers(sound);
-  SdlMessageBox box;
-  box.window = window.window();
-  ErrorReporter errors(&box);
-  FontSystem fonts;
-  Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "", settings,
-                     files.settingsPath(), &layers, settingsProblem, /*keepDrives=*/true});
-  MonotonicClock clock;
-  game.dispatch(FormCreate);
-  // Said once, at the start: what this run cannot keep, and why.
-  for (const std::string& warning : files.warnings()) errors.report(warning);
-  LoopPace pace;
-  pace.framePeriodMs = std::max(1, 1000 / window.refreshRate());
-  pace.padRhythm = keyboardRhythm();
-  pace.started = started;
-  GameLoop loop(game, fonts, pace, clock.nowMs());
-  DesktopDriver driver(window, loop, clock);
-  return driver.run();
-}
-
 // Shows a recorded drive: the watcher's keys and clicks work the replay's bar,
 // never the drive's game. Ends at the drive's end, with Esc or the window.
 class ReplayDriver {
@@ -146,9 +39,15 @@ class ReplayDriver {
   ReplayDriver(SdlWindow& window, ReplayView& view, MonotonicClock& clock)
       : window_(window), view_(view), clock_(clock), framePeriod_(std::max(1, 1000 / window.refreshRate())) {}
 
+  // The window was closed while the drive played.
+  bool quit() const { return quit_; }
+
   int run() {
     while (!view_.done()) {
-      if (quitSignalled()) break;
+      if (quitSignalled()) {
+        quit_ = true;
+        break;
+      }
       SDL_Event e;
       while (!view_.done() && SDL_PollEvent(&e)) handle(e);
       const std::int64_t now = clock_.nowMs();
@@ -173,6 +72,7 @@ class ReplayDriver {
     int fx = 0, fy = 0;
     switch (e.type) {
       case SDL_QUIT:
+        quit_ = true;
         view_.leave();
         break;
       case SDL_KEYDOWN:
@@ -230,7 +130,147 @@ class ReplayDriver {
   const std::int64_t framePeriod_;
   std::int64_t nextFrame_ = 0;
   bool exposed_ = true;
+  bool quit_ = false;
 };
+
+// Feeds the game the window's input, then turns the loop on the real clock:
+// a change reaches the screen at the next refresh, and between the timers'
+// ticks the loop sleeps.
+class DesktopDriver {
+ public:
+  DesktopDriver(SdlWindow& window, GameLoop& loop, MonotonicClock& clock, const Services& platform, FontSystem& fonts)
+      : window_(window), loop_(loop), game_(loop.game()), clock_(clock), platform_(platform), fonts_(fonts) {}
+
+  int run() {
+    while (!game_.closed()) {
+      if (quitSignalled()) game_.close();
+      handleEvents();
+      if (game_.closed()) break;
+      const std::int64_t wake = loop_.step(now(), &window_);
+      if (game_.closed()) break;
+      if (!game_.watchRequest.empty()) {
+        watch(std::exchange(game_.watchRequest, std::string()));
+        continue;
+      }
+      if (wake < 0) {
+        SDL_WaitEventTimeout(nullptr, 100);
+      } else if (wake > now()) {
+        // Sleep to the absolute deadline: drift-free and without spinning. The
+        // event queue was pumped at the top of this turn; input that comes in
+        // meanwhile waits at most one wake quantum.
+        clock_.sleepUntilMs(wake + away_);
+      }
+    }
+    return 0;
+  }
+
+ private:
+  // The game's clock: the window's, less the time spent watching drives, so
+  // that the game stands still meanwhile instead of catching up after.
+  std::int64_t now() const { return clock_.nowMs() - away_; }
+
+  // A button asked for a kept drive: it plays over the game, which waits.
+  void watch(const std::string& file) {
+    auto drive = loadDrive(file);
+    if (auto* why = std::get_if<std::string>(&drive)) {
+      game_.errors.report(*why);
+      return;
+    }
+    const std::int64_t left = clock_.nowMs();
+    {
+      ReplayView view(platform_, fonts_, std::get<Drive>(std::move(drive)));
+      ReplayDriver driver(window_, view, clock_);
+      driver.run();
+      if (driver.quit()) game_.close();
+    }
+    away_ += clock_.nowMs() - left;
+    loop_.expose();
+  }
+
+  void handleEvents() {
+    SDL_Event e;
+    while (!game_.closed() && SDL_PollEvent(&e)) handle(e);
+  }
+
+  void handle(const SDL_Event& e) {
+    int fx = 0, fy = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        game_.close();
+        break;
+      case SDL_KEYDOWN:
+        onKey(e.key);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && window_.toFrame(e.button.x, e.button.y, fx, fy)) game_.click(fx, fy);
+        break;
+      case SDL_MOUSEMOTION:
+        if (window_.toFrame(e.motion.x, e.motion.y, fx, fy)) game_.mouseMove(fx, fy);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED)
+          loop_.expose();
+        break;
+      default:
+        pads_.handle(e, game_, loop_.pad(), now());
+        break;
+    }
+  }
+
+  void onKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode k = key.keysym.sym;
+    if (k == SDLK_ESCAPE) {
+      if (!key.repeat) game_.pressEscape();
+    } else if (k >= SDLK_F1 && k <= SDLK_F12) {
+      loop_.functionKey(1 + (k - SDLK_F1), key.repeat != 0, &window_);
+    } else if (k >= SDLK_a && k <= SDLK_z) {
+      // Every press and every auto-repeat is one press of the letter.
+      game_.key(static_cast<char>('a' + (k - SDLK_a)));
+    }
+  }
+
+  SdlWindow& window_;
+  GameLoop& loop_;
+  Game& game_;
+  MonotonicClock& clock_;
+  const Services& platform_;
+  FontSystem& fonts_;
+  std::int64_t away_ = 0;
+  SdlPads pads_;
+};
+
+int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, const std::string& settingsProblem,
+         std::chrono::steady_clock::time_point started) {
+  const std::string savePath = files.path(kSaveFile);
+  files.prepare(savePath);
+  files.prepare(files.settingsPath());
+
+  AssetStore assets;
+  registerBuiltins(assets);
+  SdlSound sound(assets);
+  SdlLayers layers(sound);
+  SdlMessageBox box;
+  box.window = window.window();
+  ErrorReporter errors(&box);
+  FontSystem fonts;
+  Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "", settings,
+                     files.settingsPath(), &layers, settingsProblem, /*keepDrives=*/true});
+  MonotonicClock clock;
+  game.dispatch(FormCreate);
+  // Said once, at the start: what this run cannot keep, and why.
+  for (const std::string& warning : files.warnings()) errors.report(warning);
+  LoopPace pace;
+  pace.framePeriodMs = std::max(1, 1000 / window.refreshRate());
+  pace.padRhythm = keyboardRhythm();
+  pace.started = started;
+  GameLoop loop(game, fonts, pace, clock.nowMs());
+  game.canWatch = true;
+  const Services platform{assets, sound, errors, &fonts, "", 0, "", settings, "", &layers, "", false};
+  DesktopDriver driver(window, loop, clock, platform, fonts);
+  return driver.run();
+}
 
 // kurzovka --replay FILE: the drive in the window, then the program ends.
 int watch(SdlWindow& window, const std::string& file, const Settings& settings) {

@@ -111,6 +111,10 @@ class Game {
   // Every input since start-up, and where the drives are kept ("" = nowhere).
   Recording recording;
   std::string drivesDir;
+  // The window can play a kept drive over the game (the desktop's can), and
+  // the drive file a button asked it to play ("" = none).
+  bool canWatch = false;
+  std::string watchRequest;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road

@@ -6,6 +6,7 @@
 
 #include "shell/game.h"
 #include "shell/punctuality.h"
+#include "shell/watch.h"
 
 namespace kz {
 
@@ -150,6 +151,7 @@ void showShiftReport(Game& g) {
   if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
   showBestResults(g);
   g.recording.shiftFinished(g);
+  showWatchButtons(g);
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }

@@ -147,6 +147,43 @@ TEST(Replay, EachShiftKeepsItsLastAndBestDriveBesideTheResults) {
   EXPECT_EQ(s.errors().drain(), std::vector<std::string>{});
 }
 
+// The report offers the drive just driven, the campaign the chosen shift's
+// best; in a window that can play them, and only where they are kept.
+TEST(Replay, TheReportAndTheCampaignOfferTheKeptDrives) {
+  TempDir dir;
+  mirrorData(dir.path());
+  putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));
+  SessionOptions opt = treeRun(8, dir.path().string());
+  opt.savePath = "Data//Data.dll";
+  opt.keepDrives = true;
+  Session s(opt);
+  Game& g = s.game();
+  g.canWatch = true;
+  s.clickControl(*g.c.Label2);
+  EXPECT_FALSE(g.c.btnZaznamRekordu->shown()) << "no drive is kept yet";
+  const std::string jizdy = g.assets.resolve("Data//Jizdy");
+  bool offered = false;
+  MissionDriver driver(s);
+  driver.atEvaluation = [&] { offered = g.c.btnVykazZaznam->shown(); };
+  ASSERT_TRUE(driver.drive(1).failure.empty());
+  EXPECT_TRUE(offered);
+
+  // On the campaign screen, for shift 1 and not for shift 2, which has none.
+  s.clickControl(*g.c.Label2);
+  EXPECT_TRUE(g.c.btnZaznamRekordu->shown());
+  s.clickControl(*g.c.btnMise2);
+  EXPECT_FALSE(g.c.btnZaznamRekordu->shown());
+  s.clickControl(*g.c.btnMise1);
+  s.clickControl(*g.c.btnZaznamRekordu);
+  EXPECT_EQ(g.watchRequest, bestDrivePath(jizdy, 1));
+
+  // A window that cannot play them shows no button.
+  g.watchRequest.clear();
+  g.canWatch = false;
+  s.clickControl(*g.c.btnMise1);
+  EXPECT_FALSE(g.c.btnZaznamRekordu->shown());
+}
+
 // The real-time loop on a loaded machine: it falls behind and catches up,
 // merging the ticks it missed. The replay must merge them where it did.
 TEST(Replay, CatchUpsOfALateLoopAreReplayedWhereTheyHappened) {

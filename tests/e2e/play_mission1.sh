@@ -460,7 +460,7 @@ shot $work/replayed.png
 var shiftScore
 var shiftStars
 errors" >"$work/replayed.txt" 2>>"$work/sim.log") || fail "the runner could not replay the drive: $(cat "$work/sim.log")"
-read -r _ score stars <"$work/data/Data/Vysledky.txt"
+read -r _ score stars < <(tr -d '\r' <"$work/data/Data/Vysledky.txt" | grep '^1 ')
 [ "$(cat "$work/replayed.txt")" = "shiftScore=$score
 shiftStars=$stars" ] || fail "the replay ends with $(tr '\n' ' ' <"$work/replayed.txt"), the drive with score $score, $stars stars"
 # The report panel (4, 60, 472 x 492) as the game showed it and as the replay composes it.
