@@ -52,6 +52,7 @@ Game::Game(Services s)
       layers(orSilent(s.layers)) {
   buildScene(*this);
   applyVolumes(*this);
+  showAidSwitches(*this);
 }
 
 void Game::dispatch(Handler handler) {
@@ -59,6 +60,7 @@ void Game::dispatch(Handler handler) {
   attempt([&] { handler(*this); });
   followRoad(*this);
   updateHelp(*this);
+  updateAids(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -96,6 +98,7 @@ void Game::mouseMove(int x, int y) {
 void Game::key(char letter) {
   if (closed_ || paused()) return;
   helpBeforeKey(*this, letter);
+  aidsBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

@@ -22,6 +22,16 @@ constexpr Volume kVolumes[] = {
     {"volume.effects", &Settings::volumeEffects},
 };
 
+struct Switch {
+  const char* key;
+  bool Settings::*member;
+};
+constexpr Switch kSwitches[] = {
+    {"fullscreen", &Settings::fullscreen},
+    {"help.stopping", &Settings::stoppingHelp},
+    {"help.coach", &Settings::coach},
+};
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -38,6 +48,31 @@ bool parseInt(std::string_view s, int lo, int hi, int& out) {
 
 }  // namespace
 
+bool setSetting(Settings& s, std::string_view key, std::string_view value) {
+  int v = 0;
+  for (const Switch& sw : kSwitches)
+    if (key == sw.key) {
+      if (!parseInt(value, 0, 1, v)) return false;
+      s.*sw.member = v == 1;
+      return true;
+    }
+  for (const Volume& vol : kVolumes)
+    if (key == vol.key) {
+      if (!parseInt(value, 0, 100, v)) return false;
+      s.*vol.member = v;
+      return true;
+    }
+  return false;
+}
+
+std::optional<std::string> settingText(const Settings& s, std::string_view key) {
+  for (const Switch& sw : kSwitches)
+    if (key == sw.key) return s.*sw.member ? "1" : "0";
+  for (const Volume& vol : kVolumes)
+    if (key == vol.key) return std::to_string(s.*vol.member);
+  return std::nullopt;
+}
+
 Settings parseSettings(std::string_view text) {
   Settings s;
   if (text.size() > kMaxBytes) return s;
@@ -47,18 +82,15 @@ Settings parseSettings(std::string_view text) {
     text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     const std::size_t eq = line.find('=');
     if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-    int v = 0;
-    if (key == "fullscreen" && parseInt(value, 0, 1, v)) s.fullscreen = v == 1;
-    for (const Volume& vol : kVolumes)
-      if (key == vol.key && parseInt(value, 0, 100, v)) s.*vol.member = v;
+    setSetting(s, trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
   }
   return s;
 }
 
 std::string formatSettings(const Settings& s) {
-  std::string out = "# Kurzovka\nfullscreen=" + std::string(s.fullscreen ? "1" : "0") + "\n";
-  for (const Volume& vol : kVolumes) out += std::string(vol.key) + "=" + std::to_string(s.*vol.member) + "\n";
+  std::string out = "# Kurzovka\n";
+  for (const Switch& sw : kSwitches) out += std::string(sw.key) + "=" + *settingText(s, sw.key) + "\n";
+  for (const Volume& vol : kVolumes) out += std::string(vol.key) + "=" + *settingText(s, vol.key) + "\n";
   return out;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/session.h"
 
@@ -51,11 +52,13 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   Game& g = s.game();
   const auto& all = g.scene.controls();
   // The design's 127 controls, and ours: the live delay, the shift report,
-  // the best results under the shift buttons, the pause, the help lamps and
-  // the line under the warning.
+  // the best results under the shift buttons, the pause, the help lamps,
+  // the line under the warning and the drive aids.
+  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri", "imgStani", "panRada"};
   std::size_t design = 0;
   for (const auto& c : all) {
-    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina";
+    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina" ||
+                aids.contains(c->name());
     for (const Control* p = &*c; p; p = p->parent())
       ours |= p == g.c.panZpozdeni || p == g.c.panVykaz || p == g.c.panPauza;
     if (!ours) ++design;
