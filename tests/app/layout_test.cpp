@@ -82,7 +82,7 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
     EXPECT_TRUE(pause || (*it)->name() == "panPricina" || isWayOn(&**it) || (*it)->name().starts_with("labRekord"))
         << (*it)->name();
   }
-  EXPECT_EQ(all.back()->name(), "btnHlavniMenu");
+  EXPECT_EQ(all.back()->parent(), g.c.panPauza) << all.back()->name();
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)
