@@ -14,8 +14,6 @@ set(KZ_MAINTAINER "The Kurzovka developers <kurzovka@example.org>" CACHE STRING 
 set(KZ_SCREENSHOT_URL "${KZ_HOMEPAGE}screenshots")
 
 set(KZ_APP_ID cz.kurzovka.kurzovka)
-set(KZ_GAME_PATH ${CMAKE_INSTALL_PREFIX}/${KZ_INSTALL_GAMESDIR}/kurzovka)
-set(KZ_FULL_DATA ${CMAKE_INSTALL_PREFIX}/${KZ_INSTALL_DATA})
 set(KZ_PKG ${CMAKE_BINARY_DIR}/packaging)
 foreach(f ${KZ_APP_ID}.desktop ${KZ_APP_ID}.metainfo.xml copyright changelog)
   configure_file(packaging/${f}.in ${KZ_PKG}/${f} @ONLY)
@@ -101,7 +99,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kurzovka)
 set(CPACK_PACKAGE_VENDOR "The Kurzovka developers")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${KZ_HOMEPAGE})
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# A package lives in /usr whatever prefix the build folder was given for
+# `cmake --install`: the program finds its data beside it.
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game data dbg)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -137,7 +137,7 @@ ${KZ_ABOUT}
 This package holds the game's pictures, sounds, maps, timetables and level
 texts, and its screenshots.")
 set(CPACK_COMPONENT_DBG_DESCRIPTION "debug symbols for the bus driving game Kurzovka
-The symbols of ${KZ_GAME_PATH}, found by gdb through its build id,
+The symbols of /usr/${KZ_INSTALL_GAMESDIR}/kurzovka, found by gdb through its build id,
 for a backtrace that names the game's functions.")
 set(CPACK_KZ_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_epoch.cmake)
