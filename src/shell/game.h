@@ -12,6 +12,7 @@
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
+#include "shell/savefile.h"
 #include "shell/settings.h"
 #include "shell/shift_log.h"
 #include "toolkit/assets.h"
@@ -53,7 +54,7 @@ struct Services {
   SoundPlayer& sound;
   ErrorReporter& errors;
   TextMetrics* metrics = nullptr;
-  std::string savePath = "Data//Data.dll";
+  std::string savePath = kSaveFile;
   std::uint32_t randomSeed = 0;  // what start-up seeds random(n) with
   // Read at start-up when savePath has no file yet: the tree's own save, for
   // a first run that keeps the player's files outside the tree.

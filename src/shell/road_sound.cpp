@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "shell/activity.h"
+#include "shell/door_state.h"
 #include "shell/game.h"
 #include "shell/line20.h"
-#include "stops/doors.h"
 
 namespace kz {
 
