@@ -45,7 +45,7 @@ TEST(Runner, TheTimetableIsReadLikeTheDesignsState) {
           "wait 10\nget labDalsiPlan.caption\nget labRekord1.caption\ndump\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find("\n", r.out.find("labRekord1")) + 1),
-            "labZpozdeni.caption=–:––\nlastDelay=0\nshiftScore=0\npanVykaz.visible=0\nlabDalsiPlan.caption=další 8.00\n"
+            "labZpozdeni.caption=–:––\nlastDelay=0\nshiftScore=0\npanVykaz.visible=0\nlabDalsiPlan.caption=další: Zdiby 8.00\n"
             "labRekord1.caption=\n");
   for (const char* line : {"\nlabZpozdeni.caption=–:––\n", "\nlabPresnost.caption=jízdní řád\n",
                            "\nmemoVykazOdjezd.text=\n", "\nstopsOnTime=0\n", "\nharshStops=0\n", "\nnewBest=0\n"})

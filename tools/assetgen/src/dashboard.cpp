@@ -238,7 +238,8 @@ Picture junctionLamp(LampAspect lit) {
 
 // A word on a rounded plate for a bitmap button. The corners are magenta,
 // the colour the button leaves out, so the face shows around the plate.
-Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
+// A plate with a word, and a padlock at its right end for a locked shift.
+Picture plateGlyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px, bool padlock) {
   Canvas cv(w, h, true);
   cairo_t* cr = cv.cr();
   roundedRect(cr, 0.5, 0.5, w - 1, h - 1.6, 4);
@@ -261,11 +262,36 @@ Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
   double base = (h - 1) / 2.0 + (fe.ascent - fe.descent) / 2.0 - 0.5;
+  // The word moves left to make room for the padlock.
+  const double cx = padlock ? (w - 14) / 2.0 + 1 : w / 2.0;
   setColor(cr, darker(plate, 0.6));
-  text(cr, w / 2.0 + 1, base + 1, word, Align::Centre);
+  text(cr, cx + 1, base + 1, word, Align::Centre);
   setColor(cr, ink);
-  text(cr, w / 2.0, base, word, Align::Centre);
+  text(cr, cx, base, word, Align::Centre);
+  if (padlock) {
+    const double lx = w - 16, ly = h / 2.0 - 1;
+    const Rgb brass = hex(0xE8B830);
+    // The shackle, then the body with its keyhole.
+    cairo_new_path(cr);
+    cairo_arc(cr, lx + 5.5, ly, 3.4, M_PI, 0);
+    cairo_set_line_width(cr, 1.8);
+    setColor(cr, lighter(brass, 0.3));
+    cairo_stroke(cr);
+    roundedRect(cr, lx, ly, 11, 8, 1.5);
+    setColor(cr, brass);
+    cairo_fill_preserve(cr);
+    setColor(cr, darker(brass, 0.55));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, lx + 4.7, ly + 2.2, 1.6, 3.4);
+    setColor(cr, darker(brass, 0.7));
+    cairo_fill(cr);
+  }
   return cv.finish();
+}
+
+Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
+  return plateGlyph(w, h, word, plate, ink, px, false);
 }
 
 }  // namespace
@@ -287,6 +313,12 @@ void addDashboard(Catalogue& c) {
     c.bmp(Tree::Builtin, "GlyphLevel" + std::to_string(n) + ".bmp", [=] {
       std::string word = "Level " + std::to_string(n);
       return glyph(81, 25, word.c_str(), navy, yellow, 12.5);
+    });
+  // A locked shift: a slate plate, a pale word and a padlock.
+  for (int n = 1; n <= 9; ++n)
+    c.bmp(Tree::Builtin, "GlyphLevel" + std::to_string(n) + "Zamceno.bmp", [=] {
+      std::string word = "Level " + std::to_string(n);
+      return plateGlyph(81, 25, word.c_str(), hex(0x4A4E58), hex(0xA8ACB4), 12, true);
     });
   c.bmp(Tree::Builtin, "GlyphZpet.bmp", [=] { return glyph(153, 33, "ZPĚT", hex(0x8B0000), yellow, 17); });
 }
