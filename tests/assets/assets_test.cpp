@@ -110,6 +110,16 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "LampaSemaforA.bmp", 18, 53, false},
       {Root::Builtin, "LampaSemaforB.bmp", 18, 53, false},
       {Root::Builtin, "LampaSemaforC.bmp", 18, 53, false},
+      // The drive aids: the limit in the speedometer's pocket, the door zone
+      // on the kerb, the stand marker and the bus's stop line.
+      {Root::Builtin, "Limit30.bmp", 36, 37, false},
+      {Root::Builtin, "Limit50.bmp", 36, 37, false},
+      {Root::Builtin, "Limit80.bmp", 36, 37, false},
+      {Root::Builtin, "Limit100.bmp", 36, 37, false},
+      {Root::Builtin, "ZonaDveri.bmp", 499, 9, false},
+      {Root::Builtin, "StaniVZone.bmp", 17, 60, true},
+      {Root::Builtin, "StaniMimo.bmp", 17, 60, true},
+      {Root::Builtin, "StopCara.bmp", 8, 38, false},
   };
   for (int n = 1; n <= 9; ++n) {
     t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
