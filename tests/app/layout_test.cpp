@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "app/session.h"
@@ -53,7 +54,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   const auto& all = g.scene.controls();
   // The design's 127 controls, and ours: the live delay, the shift report,
   // the best results beside the shift buttons, the pause, the help lamps, the
-  // line under the warning and the way on for a new player.
+  // line under the warning, the way on for a new player and the drive aids.
+  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri", "imgStani", "panRada"};
   const std::vector<const Control*> wayOn = {g.c.panCekaMenu, g.c.memoZamceno, g.c.btnZnovu, g.c.panPlynCeka};
   auto isWayOn = [&](const Control* c) {
     for (const Control* p = c; p; p = p->parent())
@@ -62,7 +64,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   };
   std::size_t design = 0;
   for (const auto& c : all) {
-    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina";
+    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina" ||
+                aids.contains(c->name());
     for (const Control* p = &*c; p; p = p->parent())
       ours |= p == g.c.panZpozdeni || p == g.c.panDalsi || p == g.c.panVykaz || p == g.c.panPauza;
     if (!ours && !isWayOn(&*c)) ++design;
@@ -79,7 +82,7 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
     EXPECT_TRUE(pause || (*it)->name() == "panPricina" || isWayOn(&**it) || (*it)->name().starts_with("labRekord"))
         << (*it)->name();
   }
-  EXPECT_EQ(all.back()->name(), "btnHlavniMenu");
+  EXPECT_EQ(all.back()->parent(), g.c.panPauza) << all.back()->name();
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)
