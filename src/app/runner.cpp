@@ -226,6 +226,21 @@ class Interpreter {
     if (live()) setVolume(g(), layer, percent);
     return true;
   }
+  // A setting of the settings file by its key: printed, or set as the
+  // pause's switches and the volume keys set it (nothing is written).
+  bool setting(const Line& l) {
+    const std::string& key = l.words[0];
+    if (l.words.size() > 2) throw BadLine{"unexpected argument '" + l.words[2] + "'"};
+    if (!settingText(g().settings, key)) throw BadLine{"unknown setting '" + key + "'"};
+    if (l.words.size() == 1) {
+      print(key, *settingText(g().settings, key));
+      return true;
+    }
+    if (!setSetting(g().settings, key, l.words[1])) throw BadLine{"malformed value '" + l.words[1] + "'"};
+    applyVolumes(g());
+    showAidSwitches(g());
+    return true;
+  }
   bool sounds(const Line&) {
     for (const std::string& p : s_.sound().drain()) printed_ += "sound " + p + '\n';
     return true;
@@ -371,6 +386,7 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"pad",       2,     false, &Interpreter::pad},     // pad a|b|x|y|start|lt|rt down|up
   {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
   {"activity",  0,     false, &Interpreter::activityNow},  // what the player is doing now
+  {"setting",   1,     true,  &Interpreter::setting},      // setting KEY [VALUE]: a key of the settings file
   {"record",    0,     true,  &Interpreter::record},  // record FILE: the recording so far
   {"replay",    0,     true,  &Interpreter::replay},  // replay FILE: the session plays the file
 };

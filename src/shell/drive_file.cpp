@@ -162,6 +162,9 @@ Drive read(Reader& r) {
   d.volumeEngine = static_cast<int>(vol[0]);
   d.volumeAnnouncements = static_cast<int>(vol[1]);
   d.volumeEffects = static_cast<int>(vol[2]);
+  auto aids = numbers(r.keyed("pomoc"), 2, 0, 1);
+  d.stoppingHelp = aids[0] == 1;
+  d.coach = aids[1] == 1;
   d.shift = static_cast<int>(number(r.keyed("smena"), 0, 9));
   d.livery = static_cast<int>(number(r.keyed("nater"), 0, 4));
   d.start = number(r.keyed("zacatek"), 0, kMaxClock);
@@ -212,6 +215,7 @@ std::string formatDrive(const Drive& d) {
                          std::to_string(d.best[i]->stars));
   line("hlasitost", std::to_string(d.volumeEngine) + ' ' + std::to_string(d.volumeAnnouncements) + ' ' +
                         std::to_string(d.volumeEffects));
+  line("pomoc", std::string(d.stoppingHelp ? "1" : "0") + (d.coach ? " 1" : " 0"));
   line("smena", std::to_string(d.shift));
   line("nater", std::to_string(d.livery));
   line("zacatek", std::to_string(d.start));

@@ -1,5 +1,5 @@
 // A recorded drive as a small text file: what the game read at start-up
-// (seed, save text, best results, volumes), which shift was driven in which
+// (seed, save text, best results, volumes, drive aids), which shift was driven in which
 // livery, and every input that reached the game, stamped with the game's
 // clock, together with the catch-ups of a late real-time loop. Played back on
 // the same version of the game it gives the same drive, to the millisecond.
@@ -43,6 +43,7 @@ struct Drive {
   std::string saveText;  // the save text start-up read
   BestResults best;      // the best results start-up read
   int volumeEngine = 70, volumeAnnouncements = 100, volumeEffects = 100;
+  bool stoppingHelp = true, coach = true;  // the drive aids as the settings had them
   int shift = 0;   // 1-9; 0 when no shift was started
   int livery = 0;  // 0-4
   std::int64_t start = 0;  // when the shift was set up

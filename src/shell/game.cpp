@@ -59,6 +59,7 @@ Game::Game(Services s)
       drivesDir(s.keepDrives && !savePath.empty() ? drivesDirBeside(resultsPath) : "") {
   buildScene(*this);
   applyVolumes(*this);
+  showAidSwitches(*this);
 }
 
 void Game::dispatch(Handler handler) {
@@ -67,6 +68,7 @@ void Game::dispatch(Handler handler) {
   followRoad(*this);
   updateHelp(*this);
   updateGuide(*this);
+  updateAids(*this);
   // The first handler is start-up: what it read heads the recording.
   if (!recording.begun())
     recording.begin(*this);
@@ -122,6 +124,7 @@ void Game::key(char letter) {
   if (lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::Key, lower);
   helpBeforeKey(*this, letter);
   guideBeforeKey(*this, letter);
+  aidsBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

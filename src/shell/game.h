@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
@@ -105,6 +106,7 @@ class Game {
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
   RoadSound road;
+  AidState aids;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;

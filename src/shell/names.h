@@ -29,8 +29,10 @@
   X(labPlynCeka2)                                                                                                  \
   X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3) X(labPauza4) X(labPauza5) X(labPauza6)            \
   X(labPauza7) X(labPauza8) X(labPauza9) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor)   \
-  X(panPricina)                                                                                                    \
-  /* ours: watching a recorded drive */                                                                            \
+  X(panPricina)                                                                                                   \
+  /* ours: the drive aids and their switches in the pause */                                                     \
+  X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(labNastaveni) X(btnPomoc) X(btnRady)       \
+  /* ours: watching a recorded drive */                                                                          \
   X(btnVykazZaznam) X(btnZaznamRekordu)
 
 #define KZ_TIMERS(X) \

@@ -19,6 +19,8 @@ void Recording::begin(const Game& g) {
   d_.volumeEngine = g.settings.volumeEngine;
   d_.volumeAnnouncements = g.settings.volumeAnnouncements;
   d_.volumeEffects = g.settings.volumeEffects;
+  d_.stoppingHelp = g.settings.stoppingHelp;
+  d_.coach = g.settings.coach;
 }
 
 namespace {

@@ -25,6 +25,8 @@ void Replay::prepare(Services& s) const {
   s.settings.volumeEngine = d_.volumeEngine;
   s.settings.volumeAnnouncements = d_.volumeAnnouncements;
   s.settings.volumeEffects = d_.volumeEffects;
+  s.settings.stoppingHelp = d_.stoppingHelp;
+  s.settings.coach = d_.coach;
 }
 
 void Replay::begin(Game& g) const {

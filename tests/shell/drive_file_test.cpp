@@ -17,6 +17,7 @@ Drive sample() {
   d.best[0] = BestResult{87, 4};
   d.best[8] = BestResult{100, 5};
   d.volumeEngine = 40;
+  d.coach = false;
   d.shift = 2;
   d.livery = 3;
   d.start = 1500;
@@ -98,6 +99,7 @@ TEST(DriveFile, RefusesWhatIsNotAWholeIntactDrive) {
       {"stars beyond five", edited("rekord 1 87 4", "rekord 1 87 6")},
       {"a shift's record twice", edited("rekord 9 100 5", "rekord 1 100 5")},
       {"a volume over 100", edited("hlasitost 40", "hlasitost 400")},
+      {"an aid neither on nor off", edited("pomoc 1 0", "pomoc 1 2")},
       {"a seed beyond 32 bits", edited("seminko 4000000000", "seminko 4294967296")},
       {"a control character in the save text", edited("ulozeno 3", std::string("ulozeno 3\x01", 10))},
       {"a number with a sign", edited("zacatek 1500", "zacatek +1500")},
