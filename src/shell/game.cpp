@@ -69,6 +69,7 @@ void Game::dispatch(Handler handler) {
   updateHelp(*this);
   updateGuide(*this);
   updateAids(*this);
+  followGhost(*this);
   // The first handler is start-up: what it read heads the recording.
   if (!recording.begun())
     recording.begin(*this);

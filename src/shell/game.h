@@ -10,6 +10,7 @@
 
 #include "shell/aids.h"
 #include "shell/best_results.h"
+#include "shell/ghost.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/recording.h"
@@ -117,6 +118,9 @@ class Game {
   // the drive file a button asked it to play ("" = none).
   bool canWatch = false;
   std::string watchRequest;
+  // The best run of the shift being driven, and when our shift was set up.
+  std::optional<GhostRun> ghost;
+  std::int64_t ghostStart = 0;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road

@@ -32,8 +32,8 @@
   X(panPricina)                                                                                                   \
   /* ours: the drive aids and their switches in the pause */                                                     \
   X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(labNastaveni) X(btnPomoc) X(btnRady)       \
-  /* ours: watching a recorded drive */                                                                          \
-  X(btnVykazZaznam) X(btnZaznamRekordu)
+  /* ours: watching a recorded drive, and the best run's ghost */                                                \
+  X(btnVykazZaznam) X(btnZaznamRekordu) X(imgDuch) X(btnDuch) X(panProtiRekordu) X(labProtiRekordu)
 
 #define KZ_TIMERS(X) \
   X(tJedem) X(tKontrola1) X(tKrajina) X(tDvere) X(tZpomalovani) X(tAuta) X(tNastup) X(tVystup) X(tVystraha) X(tVlak)

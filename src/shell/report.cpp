@@ -120,6 +120,17 @@ void showLiveDelay(Game& g) {
   tab.setWidth(std::max(plan.width() + 10, box.width()));
   tab.setLeft(box.left() + box.width() - tab.width());
   plan.setLeft(tab.width() - plan.width() - 5);
+  // Ours: the gap to the best run, on a tab left of that one; green ahead of it.
+  const std::optional<int> gap = ghostGap(g);
+  Control& rival = *g.c.panProtiRekordu;
+  Control& gapLine = *g.c.labProtiRekordu;
+  rival.setVisible(gap.has_value());
+  if (gap) {
+    gapLine.setCaption(gapText(*gap));
+    gapLine.setFontColor(*gap < 0 ? kOnTimeGreen : *gap > 0 ? kLateRed : kPale);
+    rival.setWidth(gapLine.width() + 10);
+    rival.setLeft(tab.left() - rival.width() - 2);
+  }
 }
 
 void showShiftReport(Game& g) {

@@ -93,6 +93,8 @@ constexpr Def kWindow[] = {
     {PIC(imgAuto3, 584, 376, 121, 65), .transparent = true, .builtin = "Auto"},
     {PIC(imgAuto4, 528, 376, 129, 65), .transparent = true, .builtin = "Auto"},
     {PIC(imgAuto5, 648, 376, 121, 65), .transparent = true, .builtin = "Auto"},
+    // Ours: the best run's bus, translucent, under our own.
+    {PIC(imgDuch, 8, 360, 457, 110), .transparent = true, .visible = false},
     {PIC(MainAutobus, 8, 360, 457, 110), .transparent = true},
     {PIC(Dvere1, 382, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
     {PIC(Kolo1, 335, 438, 41, 41), .transparent = true, .builtin = "Kolo"},
@@ -153,6 +155,9 @@ constexpr Def kWindow[] = {
     // The next stop by the timetable, on a tab above the box.
     {.name = "panDalsi", .kind = Kind::Panel, .left = 737, .top = 540, .width = 62, .height = 17, .color = kDisplay, .bevel = false},
     {LAB(labDalsiPlan, 0, 2, 0, 0), .parent = "panDalsi", .font = font("Verdana", 10, true, kPale), .transparent = true},
+    // Ours: the gap to the best run at the stop left last, on a tab of its own.
+    {.name = "panProtiRekordu", .kind = Kind::Panel, .left = 637, .top = 540, .width = 100, .height = 17, .color = kDisplay, .visible = false, .bevel = false},
+    {LAB(labProtiRekordu, 5, 2, 0, 0), .parent = "panProtiRekordu", .font = font("Verdana", 10, true, kPale), .transparent = true},
     {.name = "panVykaz", .kind = Kind::Panel, .left = 4, .top = 60, .width = 472, .height = 492, .color = kReport, .visible = false},
     {LAB(labVykaz, 10, 6, 0, 0), .parent = "panVykaz", .font = font("Verdana", 17, true, kWhite), .transparent = true},
     {LAB(labVykazPrijezd, 10, 32, 0, 0), .parent = "panVykaz", .font = font("Tahoma", 11, false, kWhite), .transparent = true},
@@ -281,6 +286,7 @@ constexpr Def kWindow[] = {
     {LAB(labNastaveni, 348, 56, 236, 20), .parent = "panPauza", .caption = "Nastavení", .font = font("MS Sans Serif", 16, true, kSilver), .transparent = true},
     {BTN(btnPomoc, 348, 80, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnPomocClick},
     {BTN(btnRady, 348, 112, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnRadyClick},
+    {BTN(btnDuch, 348, 144, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnDuchClick},
 };
 
 #undef PIC

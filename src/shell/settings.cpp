@@ -33,6 +33,7 @@ constexpr Key kKeys[] = {
     {"volume.effects", &Settings::volumeEffects, nullptr, 0, 100},
     {"help.stopping", nullptr, &Settings::stoppingHelp, 0, 1},
     {"help.coach", nullptr, &Settings::coach, 0, 1},
+    {"ghost", nullptr, &Settings::ghost, 0, 1},
 };
 
 int valueOf(const Settings& s, const Key& k) { return k.number ? s.*k.number : (s.*k.flag ? 1 : 0); }

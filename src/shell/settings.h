@@ -22,6 +22,8 @@ struct Settings {
   // zastavování"), and the first-drive coach's hints.
   bool stoppingHelp = true;
   bool coach = true;
+  // The best run's ghost beside the drive, and its gap at each stop.
+  bool ghost = true;
 
   bool operator==(const Settings&) const = default;
 };

@@ -53,6 +53,7 @@ void startShiftLog(Game& g) {
   hideShiftReport(g);
   showLiveDelay(g);
   g.recording.shiftStarted(g);
+  startGhost(g);
 }
 
 void noteStopSetUp(Game& g, int index) {

@@ -9,12 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/session.h"
 #include "shell/drive_file.h"
 #include "shell/handlers.h"
 #include "shell/shell_fixture.h"
+#include "toolkit/codec.h"
 #include "stops/mission_driver.h"
 #include "tree_run.h"
 
@@ -37,6 +39,14 @@ std::string state(Game& g) {
     s += std::string(kVarTable[i].name) + '=' + std::to_string(g.v.*kVarTable[i].member) + '\n';
   s += "random " + std::to_string(g.rng.state()) + '\n';
   return s;
+}
+
+void writePng(const Frame& f, const std::string& path) {
+  Image img;
+  img.width = f.width, img.height = f.height, img.pixels = f.pixels;
+  const auto png = codec::encodePng(img);
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 std::uint64_t frameHash(Session& s) {
@@ -182,6 +192,71 @@ TEST(Replay, TheReportAndTheCampaignOfferTheKeptDrives) {
   g.canWatch = false;
   s.clickControl(*g.c.btnMise1);
   EXPECT_FALSE(g.c.btnZaznamRekordu->shown());
+}
+
+// A shift with a best run kept is driven beside its ghost: the best run's
+// bus where it was at the same moment, the gap at each stop, and nothing of
+// the drive itself changes with it: its replay, ghostless, is the same drive.
+TEST(Replay, TheBestRunDrivesBesideAsAGhostAndChangesNothing) {
+  TempDir dir;
+  mirrorData(dir.path());
+  putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));
+  SessionOptions opt = treeRun(8, dir.path().string());
+  opt.savePath = "Data//Data.dll";
+  opt.keepDrives = true;
+  Session s(opt);
+  Game& g = s.game();
+  ASSERT_TRUE(MissionDriver(s).drive(1).failure.empty());
+  EXPECT_FALSE(g.c.imgDuch->visible()) << "no ghost without a best run";
+
+  // Shift 1 again: its best run drives beside it.
+  bool seen = false, gapShown = false;
+  std::string gap;
+  MissionDriver again(s);
+  again.afterClosing = [&](std::size_t stops) {
+    seen |= g.c.imgDuch->shown();
+    if (stops == 2 && g.c.panProtiRekordu->shown()) {
+      gapShown = true;
+      gap = g.c.labProtiRekordu->caption();
+      const Frame& f = s.wholeFrame();
+      writePng(f, std::string(KZ_SHOT_DIR) + "/ghost.png");
+    }
+  };
+  const std::int64_t secondStart = s.now();
+  ASSERT_TRUE(again.drive(1).failure.empty());
+  EXPECT_TRUE(g.ghost.has_value());
+  EXPECT_TRUE(seen) << "the ghost's bus was never on screen";
+  ASSERT_TRUE(gapShown);
+  EXPECT_NE(gap.find(" proti rekordu"), std::string::npos) << gap;
+  EXPECT_EQ(g.c.btnDuch->caption(), "Duch rekordu: zapnuto");
+
+  // Its replay has no ghost (it keeps no files) and is the very same drive.
+  Session replay(treeRun(2));
+  replay.startReplay(g.recording.upToNow(g));
+  replay.wait(s.now());
+  EXPECT_FALSE(replay.game().ghost.has_value());
+  auto without = [](std::string text) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (!line.starts_with("imgDuch ") && !line.starts_with("panProtiRekordu ") &&
+          !line.starts_with("labProtiRekordu ") && !line.starts_with("btnDuch "))
+        out += line + '\n';
+    return out;
+  };
+  EXPECT_EQ(without(state(replay.game())), without(state(g)));
+  EXPECT_GT(s.now(), secondStart);
+
+  // Switched off in the pause: gone at once, and kept in the settings.
+  s.clickControl(*g.c.Label2);
+  s.clickControl(*g.c.btnMise1);
+  s.clickControl(*g.c.Button1);
+  s.wait(500);
+  g.pressEscape();
+  s.clickControl(*g.c.btnDuch);
+  EXPECT_FALSE(g.settings.ghost);
+  EXPECT_EQ(g.c.btnDuch->caption(), "Duch rekordu: vypnuto");
+  EXPECT_FALSE(g.c.imgDuch->visible());
 }
 
 // The real-time loop on a loaded machine: it falls behind and catches up,
