@@ -463,8 +463,13 @@ errors" >"$work/replayed.txt" 2>>"$work/sim.log") || fail "the runner could not 
 read -r _ score stars < <(tr -d '\r' <"$work/data/Data/Vysledky.txt" | grep '^1 ')
 [ "$(cat "$work/replayed.txt")" = "shiftScore=$score
 shiftStars=$stars" ] || fail "the replay ends with $(tr '\n' ' ' <"$work/replayed.txt"), the drive with score $score, $stars stars"
-# The report panel (4, 60, 472 x 492) as the game showed it and as the replay composes it.
-report_diff=$(compare -metric AE -extract 472x492+4+60 "$SHOTS/6-evaluation.png" "$work/replayed.png" null: 2>&1 || true)
+# The report panel (4, 60, 472 x 492) as the game showed it and as the replay
+# composes it, but for the game's button that plays the drive (334, 66, 134 x 26):
+# a replay has none.
+no_button="rectangle 334,66 467,91"
+convert "$SHOTS/6-evaluation.png" -fill black -draw "$no_button" "$work/live-report.png"
+convert "$work/replayed.png" -fill black -draw "$no_button" "$work/replayed-report.png"
+report_diff=$(compare -metric AE -extract 472x492+4+60 "$work/live-report.png" "$work/replayed-report.png" null: 2>&1 || true)
 [ "$report_diff" = "0" ] || fail "the replayed report differs from the game's in $report_diff pixels ($work/replayed.png)"
 log "the kept drive replays to the same report: score $score, $stars stars ($(grep -c '' "$kept") lines, $(wc -c <"$kept") bytes)"
 # The second start's screens, composed from the tree as the first drive left
