@@ -577,18 +577,19 @@
     this.file = file;
     this.message = 'Soubor ' + file.name + ' (' + file.what + ') ' + text;
   }
-  function fetchFile(file) {
+  var PAGE = 'je něco jiného: server místo něj poslal stránku.';
+  function fetchFile(file, again) {
     var name = file.name;
     arrived[name] = 0;
-    return fetch(name, {cache: 'no-cache'})
+    // Once more past the browser's cache, which may hold what failed.
+    return fetch(name, {cache: again ? 'reload' : 'no-cache'})
       .catch(function () {
         throw new FileError(file, 'se nepodařilo stáhnout: spojení se serverem selhalo. Běží server a je připojení v pořádku?');
       })
       .then(function (response) {
         if (response.status === 404) throw new FileError(file, 'na serveru chybí (HTTP 404).');
         if (!response.ok) throw new FileError(file, 'server nevydal (HTTP ' + response.status + ').');
-        if (/^text\/html/.test(response.headers.get('Content-Type') || ''))
-          throw new FileError(file, 'je něco jiného: server místo něj poslal stránku.');
+        if (/^text\/html/.test(response.headers.get('Content-Type') || '')) throw new FileError(file, PAGE);
         if (!sizes[name]) sizes[name] = Number(response.headers.get('Content-Length')) || 0;
         var reader = response.body.getReader(), parts = [];
         function read() {
@@ -608,8 +609,9 @@
       })
       .then(function (blob) {
         var expected = build && build.files[name];
-        return blob.slice(0, 4).arrayBuffer().then(function (head) {
+        return blob.slice(0, 64).arrayBuffer().then(function (head) {
           head = new Uint8Array(head);
+          if (/^\s*</.test(String.fromCharCode.apply(null, head))) throw new FileError(file, PAGE);
           var gzip = head[0] === 0x1f && head[1] === 0x8b;
           // A server may have inflated it already, as a Content-Encoding.
           if (expected && blob.size !== (gzip ? expected.size : expected.inflated)) {
@@ -629,7 +631,6 @@
         var bytes = file.magic && new Uint8Array(content, 0, Math.min(4, content.byteLength));
         if (file.magic && !file.magic.every(function (b, i) { return bytes[i] === b; }))
           throw new FileError(file, 'není to, co má být: server poslal něco jiného.');
-        if (file.text && /^\s*</.test(content)) throw new FileError(file, 'je něco jiného: server místo něj poslal stránku.');
         got[name] = content;
       });
   }
@@ -643,12 +644,14 @@
         if (b) FILES.forEach(function (f) { if (b.files[f.name]) sizes[f.name] = b.files[f.name].size; });
       }, function () {});
   }
+  var attempts = 0;
   function load() {
+    var again = attempts++ > 0;
     paint('', [label, bar]);
     progress();
     return fetchBuild()
       .then(function () {
-        return Promise.allSettled(FILES.filter(function (f) { return !(f.name in got); }).map(fetchFile));
+        return Promise.allSettled(FILES.filter(function (f) { return !(f.name in got); }).map(function (f) { return fetchFile(f, again); }));
       })
       .then(function (results) {
         var errors = results.filter(function (r) { return r.status === 'rejected'; }).map(function (r) { return r.reason; });
@@ -687,9 +690,15 @@
   // The offline copy: the service worker keeps this build's files.
   if ('serviceWorker' in navigator) {
     var controlled = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
-      console.warn('Kurzovka: no offline copy', e);
-    });
+    // A page opened while the server was away looks for a new build again
+    // the next time (the browser may put its own look off for a while).
+    navigator.serviceWorker.register('sw.js')
+      .then(function (r) {
+        if (controlled) return r.update();
+      })
+      .catch(function (e) {
+        console.warn('Kurzovka: no offline copy, or no word of a new one', e);
+      });
     // A new build took over while this page was still loading the old one's
     // files: start again with the new ones throughout.
     navigator.serviceWorker.addEventListener('controllerchange', function () {
