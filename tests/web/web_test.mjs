@@ -286,16 +286,35 @@ try {
   fs.writeFileSync(path.join(next, 'sw.js'),
                    fs.readFileSync(path.join(next, 'sw.js'), 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next'"));
   ({ server, url } = await serve(next, port));
+  // The browser looks for a new worker on a schedule of its own; the test
+  // asks at once. A page still loading when the new worker takes over starts
+  // again with the new files: each look waits for the page it lands on.
+  const settled = async (fn) => {
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        await ready(page);
+        return await page.evaluate(fn);
+      } catch (e) {
+        if (attempt > 3 || !/context was destroyed|navigat/i.test(e.message)) throw e;
+        await page.waitForLoadState();
+      }
+    }
+  };
   await page.reload();
-  await ready(page);
-  const swapped = await page.waitForFunction(async () => {
-    const keys = await caches.keys();
-    return keys.length === 1 && / next$/.test(keys[0]);
-  }, null, { timeout: 20000 }).then(() => true, () => false);
+  await settled(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
+  let swapped = false;
+  for (let i = 0; i < 40 && !swapped; ++i) {
+    const keys = await settled(() => caches.keys());
+    swapped = keys.length === 1 && / next$/.test(keys[0]);
+    if (!swapped) await page.waitForTimeout(500);
+  }
   await page.reload();
-  await ready(page);
-  check(firstCaches.length === 1 && swapped && await page.evaluate(() => window.kzNextBuild === true),
-        `a new build replaces the offline copy (${firstCaches} to ${await page.evaluate(() => caches.keys())})`);
+  const workers = await settled(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return ['installing', 'waiting', 'active'].map((k) => `${k} ${r[k] ? r[k].state : '-'}`).join(', ');
+  });
+  check(firstCaches.length === 1 && swapped && await settled(() => window.kzNextBuild === true),
+        `a new build replaces the offline copy (${firstCaches} to ${await settled(() => caches.keys())}; ${workers})`);
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
   await context.close();
 

@@ -518,11 +518,16 @@
     requestAnimationFrame(frame);
   }
 
-  // After main(), which enters the data tree.
-  var loaded = false;
+  // After main(), which enters the data tree. Then the page looks for a new
+  // build itself: the browser's own look, made while the page loads, may
+  // come to nothing after a visit without the network.
+  var loaded = false, worker = null;
   Module.postRun = function () {
     loaded = true;
     showNotes();
+    if (worker) worker.then(function (r) {
+      if (r && navigator.serviceWorker.controller) return r.update();
+    }).catch(function () {});
     if (testMode) {
       window.kzTest = {
         run: function (script, seed) {
@@ -690,15 +695,9 @@
   // The offline copy: the service worker keeps this build's files.
   if ('serviceWorker' in navigator) {
     var controlled = !!navigator.serviceWorker.controller;
-    // A page opened while the server was away looks for a new build again
-    // the next time (the browser may put its own look off for a while).
-    navigator.serviceWorker.register('sw.js')
-      .then(function (r) {
-        if (controlled) return r.update();
-      })
-      .catch(function (e) {
-        console.warn('Kurzovka: no offline copy, or no word of a new one', e);
-      });
+    worker = navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('Kurzovka: no offline copy', e);
+    });
     // A new build took over while this page was still loading the old one's
     // files: start again with the new ones throughout.
     navigator.serviceWorker.addEventListener('controllerchange', function () {
