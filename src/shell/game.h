@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
+#include "shell/savefile.h"
 #include "shell/settings.h"
 #include "shell/shift_log.h"
 #include "toolkit/assets.h"
@@ -53,7 +55,7 @@ struct Services {
   SoundPlayer& sound;
   ErrorReporter& errors;
   TextMetrics* metrics = nullptr;
-  std::string savePath = "Data//Data.dll";
+  std::string savePath = kSaveFile;
   std::uint32_t randomSeed = 0;  // what start-up seeds random(n) with
   // Read at start-up when savePath has no file yet: the tree's own save, for
   // a first run that keeps the player's files outside the tree.
@@ -64,6 +66,9 @@ struct Services {
   std::string settingsPath;
   // The engine, air and announcement layers; none: the road is not heard.
   SoundLayers* layers = nullptr;
+  // Why the settings file could not be read, for the player; "" when it
+  // could (or there is none). Such a file is never written in this run.
+  std::string settingsProblem;
 };
 
 class Game {
@@ -85,6 +90,10 @@ class Game {
   std::string shippedSavePath;
   Settings settings;
   std::string settingsPath;
+  // The settings as the file holds them to this run's knowledge: a write
+  // changes only the keys that differ from these.
+  Settings settingsBase;
+  std::string settingsProblem;
   // The running shift against the timetable, and the best result of each
   // shift with the file that keeps them, beside the save file.
   ShiftLog shift;
@@ -93,6 +102,7 @@ class Game {
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
   RoadSound road;
+  AidState aids;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
@@ -114,7 +124,8 @@ class Game {
   // The drive is paused: the timers stand and only the pause panel takes input.
   bool paused() const { return scene.scheduler().held(); }
 
-  // Writes `settings` to the settings file; a failure is reported.
+  // Writes what changed in `settings` to the settings file, keeping the
+  // file's other keys and lines; a failure is reported.
   void keepSettings();
 
   // Runs every timer tick due by `until` (see Scheduler::runUntil).

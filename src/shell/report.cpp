@@ -1,5 +1,6 @@
 #include "shell/report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,11 +103,22 @@ void showLiveDelay(Game& g) {
     delay.setFontColor(kPale);
     word.setFontColor(kPale);
   }
+  // The next stop by the timetable, named: after a stop driven past it has
+  // moved on, while the design's header still counts closings.
   const int next = log.mission ? nextStop(g) : -1;
-  g.c.labDalsiPlan->setCaption(
-      next < 0 ? "" : "další " + formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  Control& plan = *g.c.labDalsiPlan;
+  plan.setCaption(next < 0 ? ""
+                           : "další: " + std::string(kLine20[next].name) + " " +
+                                 formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
   // Centred in the box whatever the width of the text.
-  for (Control* c : {&delay, &word, g.c.labDalsiPlan}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+  for (Control* c : {&delay, &word}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+  // The line sits on a tab above the box, as wide as it and flush right.
+  Control& tab = *g.c.panDalsi;
+  const Control& box = *g.c.panZpozdeni;
+  tab.setVisible(next >= 0);
+  tab.setWidth(std::max(plan.width() + 10, box.width()));
+  tab.setLeft(box.left() + box.width() - tab.width());
+  plan.setLeft(tab.width() - plan.width() - 5);
 }
 
 void showShiftReport(Game& g) {
@@ -122,12 +134,21 @@ void showShiftReport(Game& g) {
   v.shiftStars = starsFor(v.shiftScore);
   g.c.labVykazSkore->setCaption("Skóre " + std::to_string(v.shiftScore) + " ze 100");
   g.c.labVykazHvezdy->setCaption(starText(v.shiftStars));
+  // Another game may have kept results since start-up: the file as it is
+  // now says what the record is. One that cannot be read now is left alone.
+  if (!g.keepResultsFile) {
+    g.keepResultsFile = true;
+    g.attempt([&g] {
+      mergeResults(g.best, loadBestResults(g.assets, g.resultsPath));
+      g.keepResultsFile = false;
+    });
+  }
   const std::optional<BestResult> before = g.best[static_cast<std::size_t>(m.number - 1)];
   v.newBest = recordResult(g.best, m.number, {v.shiftScore, v.shiftStars}) ? 1 : 0;
   g.c.labVykazRekord->setCaption(v.newBest ? "Nový rekord!" : "Rekord: " + resultText(*before));
   g.c.panVykaz->show();
-  showBestResults(g);
   if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
+  showBestResults(g);
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }
