@@ -148,6 +148,7 @@
       x0 = 800;
       y0 = 600;
       x1 = y1 = 0;
+      if (!window.kzFirstFrame) window.kzFirstFrame = performance.now();  // for bench/measure_web.mjs
     }
     return {
       kind: gl ? 'webgl' : '2d',
