@@ -103,6 +103,13 @@ class Game {
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
+  // The junction whose window the distance lay in at the last route tick,
+  // as an index of the junction table; -1 for none. Its horn sounds as the
+  // bus enters the window, not on every tick inside it.
+  int junctionWindow = -1;
+  // When D was last pressed on a drive where it does nothing (virtual ms);
+  // -1 for never. The door lamp blinks from then.
+  std::int64_t doorCueAt = -1;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road

@@ -148,7 +148,7 @@ const std::vector<std::string> kSounds = {
     "Troubeni1", "Troubeni2",      "Troubeni3",     "Zvony1",      "Zvony2",   "Ptaci1",      "Ptaci2",
     "Ptaci3",    "Vrtani",         "KarosaOpen",    "KarosaClose", "Potlesk",  "KarosaAlarm", "RenaultAlarm",
     "Auta1",     "Auta2",          "Autobus1",      "Policie",     "Tlacitko", "MotorKarosa", "MotorCitelis",
-    "Brzda",     "VzduchOtevreni", "VzduchZavreni", "MimoZastavku"};
+    "Brzda",     "VzduchOtevreni", "VzduchZavreni"};
 // The engine loops among them, and the announcements of the 20 stops and of
 // the terminus.
 const std::vector<std::string> kEngineLoops = {"MotorKarosa", "MotorCitelis"};

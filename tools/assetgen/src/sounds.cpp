@@ -277,22 +277,6 @@ Buffer beeper() {
   return b;
 }
 
-// "Not here": two soft low notes falling a fourth, short and unlike any
-// door, alarm or button sound.
-Buffer notHere() {
-  Buffer b(static_cast<std::size_t>(samples(0.32)));
-  Oscillator o;
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    double t = timeOf(static_cast<int>(i));
-    const bool second = t >= 0.14;
-    double env = ahr(second ? t - 0.14 : t, 0.008, 0.07, 0.09);
-    double s = o.sine(second ? 294 : 392);
-    b[i] = static_cast<float>((s + 0.3 * std::sin(2 * 2 * M_PI * o.phase())) * env);
-  }
-  finish(b, 0.5);
-  return b;
-}
-
 // The button click: a short tick with a small bright body.
 Buffer click() {
   Buffer b(static_cast<std::size_t>(samples(0.08)));
@@ -333,7 +317,6 @@ void addSounds(Catalogue& c) {
   c.wav("Zvuky/KarosaAlarm.wav", [] { return sound(tremblerBell()); });
   c.wav("Zvuky/RenaultAlarm.wav", [] { return sound(beeper()); });
   c.wav("Zvuky/Tlacitko.wav", [] { return sound(click()); });
-  c.wav("Zvuky/MimoZastavku.wav", [] { return sound(notHere()); });
 }
 
 }  // namespace ag
