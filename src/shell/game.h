@@ -150,6 +150,12 @@ class Game {
   bool closed_ = false;
 };
 
+// Sums of game variables, never past the ends of an int: the runner may set
+// any value, and the game goes on with the nearest one.
+inline std::int32_t plus(std::int32_t a, std::int64_t b) { return clampToInt(a + b); }
+inline void countUp(std::int32_t& n) { n = plus(n, 1); }
+inline void countDown(std::int32_t& n) { n = plus(n, -1); }
+
 // Parses a whole decimal integer the way the captions and the save text are
 // read; raises "'TEXT' is not a valid integer value".
 std::int32_t parseInteger(std::string_view text);

@@ -106,7 +106,8 @@ void showLiveDelay(Game& g) {
   g.c.labDalsiPlan->setCaption(
       next < 0 ? "" : "další " + formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
   // Centred in the box whatever the width of the text.
-  for (Control* c : {&delay, &word, g.c.labDalsiPlan}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+  for (Control* c : {&delay, &word, g.c.labDalsiPlan})
+    c->setLeft(clampToInt((std::int64_t{g.c.panZpozdeni->width()} - c->width()) / 2));
 }
 
 void showShiftReport(Game& g) {

@@ -55,8 +55,8 @@ void loadPeople(Game& g, std::int32_t count) {
 std::int32_t draw(Game& g, Draw d) { return g.rng(d.range) + d.base; }
 
 void recycleRoad(Controls& c) {
-  if (c.Silnice1->left() < -900) c.Silnice1->setLeft(c.Silnice2->left() + 900);
-  if (c.Silnice2->left() < -900) c.Silnice2->setLeft(c.Silnice1->left() + 900);
+  if (c.Silnice1->left() < -900) c.Silnice1->setLeft(plus(c.Silnice2->left(), 900));
+  if (c.Silnice2->left() < -900) c.Silnice2->setLeft(plus(c.Silnice1->left(), 900));
 }
 
 void signs(Game& g) {
@@ -154,7 +154,7 @@ void startLine(Game& g) {
 }
 
 bool edgeCaught(const Control& tile) {
-  int edge = tile.left() + tile.width();
+  const std::int64_t edge = std::int64_t{tile.left()} + tile.width();
   return 900 < edge && edge < 950;
 }
 
