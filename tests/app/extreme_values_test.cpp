@@ -25,7 +25,7 @@ std::vector<std::string> extremeLines() {
     for (const char* v : ends) lines.push_back(std::string("set ") + label + ".caption " + v);
   // What the drive moves or measures: the scenery, the traffic, the delay box.
   for (const char* control : {"Silnice1", "Silnice2", "Krizovatka", "Semafor2", "Zastavka1", "imgZnacka", "imgAuto1",
-                              "Chodec1", "imgVlak", "Krajina3", "panZpozdeni", "labZpozdeni"})
+                              "Chodec1", "imgVlak", "Krajina3", "panZpozdeni", "labZpozdeni", "MainAutobus"})
     for (const char* prop : {"left", "width"})
       for (const char* v : ends) lines.push_back(std::string("set ") + control + "." + prop + " " + v);
   for (const char* timer : {"tJedem", "tKrajina", "tDvere", "tZpomalovani"})
