@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "shell/activity.h"
 #include "shell/handlers.h"
 #include "toolkit/codec.h"
 
@@ -205,6 +206,10 @@ class Interpreter {
     *v = int32(l.words[1]);
     return true;
   }
+  bool activityNow(const Line&) {
+    print("activity", std::string(activityName(activity(g_))));
+    return true;
+  }
   bool layers(const Line&) {
     for (const std::string& l : s_.layers().drain()) printed_ += l + '\n';
     return true;
@@ -337,6 +342,7 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"focus",     1,     false, &Interpreter::focus},   // focus out|in: the window's keyboard focus
   {"pad",       2,     false, &Interpreter::pad},     // pad a|b|x|y|start|lt|rt down|up
   {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
+  {"activity",  0,     false, &Interpreter::activityNow},  // what the player is doing now
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "shell/activity.h"
 #include "shell/game.h"
 
 namespace kz {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr const char* kNotHereSound = "Zvuky//MimoZastavku.wav";
 
-bool driving(const Game& g) { return !g.c.MainMenu->visible(); }
+bool driving(const Game& g) { return onTheRoad(activity(g)); }
 
 // The range in which the door button acts on the stop picture's left edge.
 bool doorsAct(const Game& g) {

@@ -3,6 +3,7 @@
 // minute costs nothing on the shift clock or the timetable), the sounds
 // pause, and the panel panPauza lists the keys. Only its two buttons take
 // input until the drive goes on.
+#include "shell/activity.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
 
@@ -13,7 +14,7 @@ namespace {
 // Only a drive pauses: behind the menus there is nothing to keep, and at the
 // evaluation the shift is over (a panel there would cover the report and its
 // button).
-bool driving(const Game& g) { return !g.c.MainMenu->visible() && !g.c.Vyhodnoceni->visible(); }
+bool driving(const Game& g) { return activity(g) == Activity::Driving; }
 
 void pause(Game& g) {
   if (g.paused() || !driving(g)) return;

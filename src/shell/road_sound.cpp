@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/activity.h"
 #include "shell/game.h"
 #include "shell/line20.h"
 #include "stops/doors.h"
@@ -68,7 +69,7 @@ void followRoad(Game& g) {
   const Vars& v = g.v;
   // Every end of a drive brings the main menu back over the scene.
   const Mission* m = findMission(v.missionNumber);
-  const bool driving = m && !g.c.MainMenu->visible();
+  const bool driving = m && onTheRoad(activity(g));
   if (driving != s.driving) {
     if (!driving) return endDrive(g, s);
     startDrive(g, s);

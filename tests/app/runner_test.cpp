@@ -89,6 +89,22 @@ TEST(Runner, SetAndSetvarActAsAHandlerWould) {
   EXPECT_EQ(r.out, "labInformace.caption=Restaurace U Kafků\ntJedem.interval=250\ndistance=4242\nbtnPlyn.enabled=0\n");
 }
 
+// `activity` reads what the player is doing from the panels and the pause,
+// through a shift's life: the menu, the campaign, the road, the pause, the
+// evaluation, back to the menu, and the warning of a rule that ended a drive.
+TEST(Runner, ActivityFollowsThePlayerThroughTheMenusAndTheDrive) {
+  Result r = sim(
+      "activity\nclick Label2\nactivity\nclick Button1\nwait 10\nactivity\npress escape\nactivity\n"
+      "press escape\nactivity\nset Vyhodnoceni.visible 1\nactivity\npress escape\nactivity\n"
+      "set Vyhodnoceni.visible 0\nclick btnMenu\nactivity\nclick Label2\nclick Button1\nwait 10\n"
+      "setvar speedLimit 0\nset labAkcelerace.caption 60\nkey p\n"
+      "wait 9000\nactivity\nclick Button2\nactivity\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "activity=menu\nactivity=campaign\nactivity=driving\nactivity=paused\nactivity=driving\n"
+            "activity=evaluation\nactivity=evaluation\nactivity=menu\nactivity=stopped\nactivity=menu\n");
+}
+
 TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {
   // "Play" parked at the far end of the coordinates: its centre lies outside
   // the window, so the click reaches nothing and the menu stays.
