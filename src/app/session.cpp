@@ -12,6 +12,8 @@ namespace kz {
 Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&box_) {
   errors_.setRecording(opt.recordErrors);
   registerBuiltins(assets_);
+  std::string settingsProblem;
+  Settings settings = loadSettings(opt.settingsPath, &settingsProblem);
   Services s{assets_,
              sound_,
              errors_,
@@ -19,9 +21,10 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
              opt.savePath,
              opt.seed ? *opt.seed : timeSeed(),
              opt.shippedSavePath,
-             opt.settingsPath.empty() ? Settings{} : loadSettings(opt.settingsPath),
+             settings,
              opt.settingsPath,
-             &layers_};
+             &layers_,
+             settingsProblem};
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
 }

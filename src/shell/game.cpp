@@ -48,7 +48,9 @@ Game::Game(Services s)
       shippedSavePath(std::move(s.shippedSavePath)),
       settings(s.settings),
       settingsPath(std::move(s.settingsPath)),
-      resultsPath(bestResultsPath(savePath)),
+      settingsBase(s.settings),
+      settingsProblem(std::move(s.settingsProblem)),
+      resultsPath(savePath.empty() ? "" : bestResultsPath(savePath)),
       layers(orSilent(s.layers)) {
   buildScene(*this);
   applyVolumes(*this);
@@ -100,7 +102,11 @@ void Game::key(char letter) {
 }
 
 void Game::keepSettings() {
-  if (!settingsPath.empty()) attempt([&] { saveSettings(settingsPath, settings); });
+  if (settingsPath.empty() || !settingsProblem.empty()) return;
+  attempt([&] {
+    saveSettings(settingsPath, settingsBase, settings);
+    settingsBase = settings;
+  });
 }
 
 void Game::close() {

@@ -64,6 +64,9 @@ struct Services {
   std::string settingsPath;
   // The engine, air and announcement layers; none: the road is not heard.
   SoundLayers* layers = nullptr;
+  // Why the settings file could not be read, for the player; "" when it
+  // could (or there is none). Such a file is never written in this run.
+  std::string settingsProblem;
 };
 
 class Game {
@@ -85,6 +88,10 @@ class Game {
   std::string shippedSavePath;
   Settings settings;
   std::string settingsPath;
+  // The settings as the file holds them to this run's knowledge: a write
+  // changes only the keys that differ from these.
+  Settings settingsBase;
+  std::string settingsProblem;
   // The running shift against the timetable, and the best result of each
   // shift with the file that keeps them, beside the save file.
   ShiftLog shift;
@@ -114,7 +121,8 @@ class Game {
   // The drive is paused: the timers stand and only the pause panel takes input.
   bool paused() const { return scene.scheduler().held(); }
 
-  // Writes `settings` to the settings file; a failure is reported.
+  // Writes what changed in `settings` to the settings file, keeping the
+  // file's other keys and lines; a failure is reported.
   void keepSettings();
 
   // Runs every timer tick due by `until` (see Scheduler::runUntil).

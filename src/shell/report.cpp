@@ -122,12 +122,21 @@ void showShiftReport(Game& g) {
   v.shiftStars = starsFor(v.shiftScore);
   g.c.labVykazSkore->setCaption("Skóre " + std::to_string(v.shiftScore) + " ze 100");
   g.c.labVykazHvezdy->setCaption(starText(v.shiftStars));
+  // Another game may have kept results since start-up: the file as it is
+  // now says what the record is. One that cannot be read now is left alone.
+  if (!g.keepResultsFile) {
+    g.keepResultsFile = true;
+    g.attempt([&g] {
+      mergeResults(g.best, loadBestResults(g.assets, g.resultsPath));
+      g.keepResultsFile = false;
+    });
+  }
   const std::optional<BestResult> before = g.best[static_cast<std::size_t>(m.number - 1)];
   v.newBest = recordResult(g.best, m.number, {v.shiftScore, v.shiftStars}) ? 1 : 0;
   g.c.labVykazRekord->setCaption(v.newBest ? "Nový rekord!" : "Rekord: " + resultText(*before));
   g.c.panVykaz->show();
-  showBestResults(g);
   if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
+  showBestResults(g);
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }

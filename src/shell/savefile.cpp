@@ -12,11 +12,12 @@
 
 namespace kz {
 
-std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path) {
-  int why = 0;
-  auto data = assets.readFile(path, &why);
+std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path, int* why) {
+  int err = 0;
+  auto data = assets.readFile(path, &err);
   if (data) return codec::firstLine(*data);
-  if (why == ENOENT) return std::nullopt;
+  if (err == ENOENT) return std::nullopt;
+  if (why) *why = err;
   throw GameError("Cannot open file " + path);
 }
 
@@ -62,9 +63,19 @@ void writeSaveText(const AssetStore& assets, const std::string& path, const std:
   if (!replaceFile(assets.resolve(path), bytes)) throw GameError("Cannot create file " + path);
 }
 
+std::string levelToKeep(const AssetStore& assets, const std::string& path, const std::string& mine) {
+  const std::optional<std::string> now = readSaveText(assets, path);
+  const std::optional<std::int32_t> theirs = now ? tryParseInteger(*now) : std::nullopt;
+  if (!theirs || *theirs < 1 || *theirs > 9) return mine;
+  const std::optional<std::int32_t> own = tryParseInteger(mine);
+  return own && *own >= *theirs ? mine : std::to_string(*theirs);
+}
+
 void saveGame(Game& g) {
   if (g.keepSaveFile) return;
-  writeSaveText(g.assets, g.savePath, g.c.editSave->caption());
+  // Mended: the file is read again first, so that a second game that closes
+  // later never takes back a level the other one unlocked meanwhile.
+  writeSaveText(g.assets, g.savePath, levelToKeep(g.assets, g.savePath, g.c.editSave->caption()));
 }
 
 }  // namespace kz

@@ -10,8 +10,9 @@ class Game;
 class AssetStore;
 
 // The first line of the save file, or nothing when there is no file. Raises
-// GameError("Cannot open file PATH") when a file is there but cannot be read.
-std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path);
+// GameError("Cannot open file PATH") when a file is there but cannot be read,
+// with the errno in `why`.
+std::optional<std::string> readSaveText(const AssetStore& assets, const std::string& path, int* why = nullptr);
 // Replaces the save file with `text` and CR LF (an empty text gives an empty
 // file), through a temporary file renamed over the old one so that a crash
 // never leaves it torn. Raises GameError when it cannot be written.
@@ -19,7 +20,13 @@ void writeSaveText(const AssetStore& assets, const std::string& path, const std:
 // Replaces the file at `full` with `bytes` the same way; false when it could
 // not. The one writer of every file the game keeps for the player.
 bool replaceFile(const std::string& full, std::string_view bytes);
-// Writes editSave's text to the game's save file, unless start-up could not
-// read it (Game::keepSaveFile).
+// What a save of `mine` writes to the file at `path`: `mine`, unless the file
+// now holds a higher level, "1" to "9", that another game wrote meanwhile (a
+// text that is no number counts below every level). Raises GameError when
+// the file is there but cannot be read.
+std::string levelToKeep(const AssetStore& assets, const std::string& path, const std::string& mine);
+// Writes editSave's text to the game's save file, never lowering the level
+// the file holds (levelToKeep), unless start-up could not read it
+// (Game::keepSaveFile).
 void saveGame(Game& g);
 }  // namespace kz

@@ -1,7 +1,12 @@
 #include "shell/settings.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <optional>
+#include <vector>
 
+#include "shell/player_files.h"
 #include "shell/savefile.h"
 #include "toolkit/assets.h"
 #include "toolkit/errors.h"
@@ -10,17 +15,29 @@ namespace kz {
 
 namespace {
 
-constexpr std::size_t kMaxBytes = 4096;  // a real file is under 100 bytes
+// A real file is under 100 bytes; one a player has filled with notes may be
+// far larger and is still read.
+constexpr std::size_t kMaxBytes = 1 << 20;
 
-struct Volume {
-  const char* key;
-  int Settings::*member;
+struct Key {
+  const char* name;
+  int Settings::*volume;  // none: the display mode
+  int lo, hi;
 };
-constexpr Volume kVolumes[] = {
-    {"volume.engine", &Settings::volumeEngine},
-    {"volume.announcements", &Settings::volumeAnnouncements},
-    {"volume.effects", &Settings::volumeEffects},
+constexpr Key kKeys[] = {
+    {"fullscreen", nullptr, 0, 1},
+    {"volume.engine", &Settings::volumeEngine, 0, 100},
+    {"volume.announcements", &Settings::volumeAnnouncements, 0, 100},
+    {"volume.effects", &Settings::volumeEffects, 0, 100},
 };
+
+int valueOf(const Settings& s, const Key& k) { return k.volume ? s.*k.volume : (s.fullscreen ? 1 : 0); }
+void setValue(Settings& s, const Key& k, int v) {
+  if (k.volume)
+    s.*k.volume = v;
+  else
+    s.fullscreen = v == 1;
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -36,41 +53,103 @@ bool parseInt(std::string_view s, int lo, int hi, int& out) {
   return true;
 }
 
+// A line of the file: where it lies in the text, and the key whose value it
+// gives (none for a comment, an unknown key or a value out of range).
+struct Line {
+  std::size_t begin, end;  // without the line feed
+  const Key* key = nullptr;
+  int value = 0;
+};
+
+std::vector<Line> linesOf(std::string_view text) {
+  std::vector<Line> out;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t nl = text.find('\n', at);
+    if (nl == std::string_view::npos) nl = text.size();
+    Line l{at, nl};
+    const std::string_view line = trim(text.substr(at, nl - at));
+    const std::size_t eq = line.find('=');
+    if (!line.empty() && line.front() != '#' && eq != std::string_view::npos) {
+      const std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+      for (const Key& k : kKeys)
+        if (key == k.name && parseInt(value, k.lo, k.hi, l.value)) l.key = &k;
+    }
+    out.push_back(l);
+    at = nl + 1;
+  }
+  return out;
+}
+
+// The file as it is; none when there is none. Raises GameError with the
+// player's sentence when it is there but cannot be read.
+std::optional<std::string> readSettingsFile(const std::string& path) {
+  int why = 0;
+  auto data = AssetStore().readFile(path, &why);
+  if (!data && why == ENOENT) return std::nullopt;
+  if (data && data->size() > kMaxBytes) why = EFBIG;
+  if (!data || why == EFBIG)
+    throw GameError("Nastavení ze souboru \u201E" + path + "\u201C nejde přečíst (" + reasonText(why) +
+                    "): hra jede s výchozím nastavením a soubor nechá, jak je.");
+  return std::string(reinterpret_cast<const char*>(data->data()), data->size());
+}
+
 }  // namespace
 
 Settings parseSettings(std::string_view text) {
   Settings s;
-  if (text.size() > kMaxBytes) return s;
-  while (!text.empty()) {
-    const std::size_t nl = text.find('\n');
-    std::string_view line = trim(text.substr(0, nl));
-    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-    const std::size_t eq = line.find('=');
-    if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-    int v = 0;
-    if (key == "fullscreen" && parseInt(value, 0, 1, v)) s.fullscreen = v == 1;
-    for (const Volume& vol : kVolumes)
-      if (key == vol.key && parseInt(value, 0, 100, v)) s.*vol.member = v;
-  }
+  for (const Line& l : linesOf(text))
+    if (l.key) setValue(s, *l.key, l.value);  // later lines win
   return s;
 }
 
 std::string formatSettings(const Settings& s) {
-  std::string out = "# Kurzovka\nfullscreen=" + std::string(s.fullscreen ? "1" : "0") + "\n";
-  for (const Volume& vol : kVolumes) out += std::string(vol.key) + "=" + std::to_string(s.*vol.member) + "\n";
+  std::string out = "# Kurzovka\n";
+  for (const Key& k : kKeys) out += std::string(k.name) + "=" + std::to_string(valueOf(s, k)) + "\n";
   return out;
 }
 
-Settings loadSettings(const std::string& path) {
-  auto data = AssetStore().readFile(path);
-  if (!data) return Settings{};
-  return parseSettings(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+std::string updateSettingsText(std::string_view text, const Settings& before, const Settings& now) {
+  std::string out(text);
+  const std::vector<Line> lines = linesOf(text);
+  // From the end, so that the places found earlier stay valid.
+  std::vector<std::pair<const Line*, std::string>> replace;
+  std::string added;
+  for (const Key& k : kKeys) {
+    if (valueOf(before, k) == valueOf(now, k)) continue;
+    const std::string line = std::string(k.name) + "=" + std::to_string(valueOf(now, k));
+    const Line* taken = nullptr;
+    for (const Line& l : lines)
+      if (l.key == &k) taken = &l;
+    if (taken)
+      replace.emplace_back(taken, line);
+    else
+      added += line + "\n";
+  }
+  std::sort(replace.begin(), replace.end(), [](const auto& a, const auto& b) { return a.first->begin > b.first->begin; });
+  for (const auto& [l, line] : replace) {
+    const bool cr = l->end > l->begin && text[l->end - 1] == '\r';
+    out.replace(l->begin, l->end - l->begin, cr ? line + "\r" : line);
+  }
+  if (!added.empty() && !out.empty() && out.back() != '\n') out += '\n';
+  return out + added;
 }
 
-void saveSettings(const std::string& path, const Settings& s) {
-  if (!replaceFile(AssetStore::normalize(path), formatSettings(s)))
-    throw GameError("Nastavení se nepodařilo uložit do " + path);
+Settings loadSettings(const std::string& path, std::string* error) {
+  if (path.empty()) return Settings{};
+  try {
+    const std::optional<std::string> text = readSettingsFile(path);
+    return text ? parseSettings(*text) : Settings{};
+  } catch (const GameError& e) {
+    if (error) *error = e.what();
+    return Settings{};
+  }
+}
+
+void saveSettings(const std::string& path, const Settings& before, const Settings& now) {
+  const std::optional<std::string> text = readSettingsFile(path);
+  if (text && before == now) return;
+  const std::string bytes = text ? updateSettingsText(*text, before, now) : formatSettings(now);
+  if (!replaceFile(AssetStore::normalize(path), bytes)) throw GameError("Nastavení se nepodařilo uložit do " + path);
 }
 
 }  // namespace kz

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the game window.
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/player_files.h"
 #include "shell/report.h"
 #include "shell/savefile.h"
 
@@ -38,24 +39,33 @@ void FormCreate(Game& g) {
 
   // Mended: the save file is read directly, never through the clipboard, and
   // a missing file leaves the save text at "0" without skipping what follows.
-  // One that is there but cannot be read is reported once and kept as it is.
+  // One that is there but cannot be read is reported once and kept as it is,
+  // and the player is told that this run's progress is not kept.
+  // Without a place for the player's files (savePath "") the tree's own save
+  // starts the run and nothing is written.
   g.keepSaveFile = true;
-  g.attempt([&g, &c] {
-    auto text = readSaveText(g.assets, g.savePath);
-    g.keepSaveFile = false;
+  int why = 0;
+  g.attempt([&g, &c, &why] {
+    auto text = g.savePath.empty() ? std::nullopt : readSaveText(g.assets, g.savePath, &why);
+    g.keepSaveFile = g.savePath.empty();
     if (!text && !g.shippedSavePath.empty()) text = readSaveText(g.assets, g.shippedSavePath);
     if (text) {
       c.memoSave->setLines({*text});
       c.editSave->setCaption(*text);
     }
   });
+  if (why != 0)
+    g.errors.report("Uloženou hru \u201E" + g.savePath + "\u201C nejde přečíst (" + reasonText(why) +
+                    "): soubor zůstane, jak je, a postup z této hry se neuloží.");
   // Ours: the best results beside the save; a missing or damaged file is
   // no results yet, one that cannot be read is reported and kept as it is.
   g.keepResultsFile = true;
-  g.attempt([&g] {
-    g.best = loadBestResults(g.assets, g.resultsPath);
-    g.keepResultsFile = false;
-  });
+  if (!g.resultsPath.empty())
+    g.attempt([&g] {
+      g.best = loadBestResults(g.assets, g.resultsPath);
+      g.keepResultsFile = false;
+    });
+  if (!g.settingsProblem.empty()) g.errors.report(g.settingsProblem);
   showBestResults(g);
   showLiveDelay(g);
 

@@ -51,16 +51,18 @@ TEST_F(ShellTest, ASaveThatCannotBeReadIsReportedAndLeftAsItIs) {
     const char* name;
     void (*plant)(const fs::path&);
     bool needsUser;  // root reads any file: the case exists for users only
+    const char* reason;
   };
+  const char* const notAFile = "není to obyčejný soubor nebo je příliš velký";
   const Case cases[] = {
-      {"a directory", [](const fs::path& p) { fs::create_directory(p); }, false},
-      {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, false},
+      {"a directory", [](const fs::path& p) { fs::create_directory(p); }, false, notAFile},
+      {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, false, notAFile},
       {"a file without read permission",
        [](const fs::path& p) {
          putFile(p, "7\r\n");
          fs::permissions(p, fs::perms::none);
        },
-       true},
+       true, "chybí k tomu právo"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -70,7 +72,12 @@ TEST_F(ShellTest, ASaveThatCannotBeReadIsReportedAndLeftAsItIs) {
     struct stat before {};
     ASSERT_EQ(::lstat(savePath().c_str(), &before), 0);
     restart();
-    EXPECT_EQ(session->errors().drain(), std::vector<std::string>{"Cannot open file Data//Data.dll"});
+    // The design's error, then the player is told what it means for the run.
+    const std::vector<std::string> told = {"Cannot open file Data//Data.dll",
+                                           "Uloženou hru \u201EData//Data.dll\u201C nejde přečíst (" +
+                                               std::string(k.reason) +
+                                               "): soubor zůstane, jak je, a postup z této hry se neuloží."};
+    EXPECT_EQ(session->errors().drain(), told);
     EXPECT_EQ(c().editSave->caption(), "0");
     EXPECT_EQ(game().scene.hitTest(24 + 10, 400 + 10), c().Label2);  // the rest of start-up ran
     game().dispatch(BitBtn13Click);

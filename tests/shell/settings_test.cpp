@@ -6,6 +6,7 @@
 #include <map>
 
 #include "shell/player_files.h"
+#include "shell/road_sound.h"
 #include "shell_fixture.h"
 
 namespace kz::test {
@@ -31,7 +32,6 @@ TEST(SettingsFile, DamagedOrOutOfRangeValuesFallBackToTheirDefaults) {
       {"later lines win", "volume.effects=10\nvolume.effects=20\n", {true, 70, 100, 20}},
       {"binary garbage", std::string("\0\xff\x01=\x80\n=\n", 8), defaults},
       {"no final line end", "fullscreen=0", {false, 70, 100, 100}},
-      {"a huge file is not read", std::string(1 << 20, '#') + "\nfullscreen=0\n", defaults},
   };
   for (const ParseCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -42,17 +42,116 @@ TEST(SettingsFile, DamagedOrOutOfRangeValuesFallBackToTheirDefaults) {
   EXPECT_EQ(parseSettings(formatSettings(mine)), mine);
 }
 
-TEST(SettingsFile, SavedThroughATemporaryFileAndReadBack) {
+// A write changes the lines of the keys that changed and nothing else.
+TEST(SettingsFile, AWriteRewritesOnlyTheKeysThatChanged) {
+  const Settings before;
+  Settings quieter = before;
+  quieter.volumeEffects = 5;
+  Settings windowed = before;
+  windowed.fullscreen = false;
+  struct Case {
+    const char* name;
+    std::string text;
+    Settings now;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"an empty file takes the key", "", quieter, "volume.effects=5\n"},
+      {"the player's lines stay as they stand", "# moje\r\n  volume.effects = 33 \r\ncolour=blue\r\nfullscreen=1\r\n",
+       quieter, "# moje\r\nvolume.effects=5\r\ncolour=blue\r\nfullscreen=1\r\n"},
+      {"the line that counts is the one rewritten", "volume.effects=10\nvolume.effects=20\nvolume.effects=500\n", quieter,
+       "volume.effects=10\nvolume.effects=5\nvolume.effects=500\n"},
+      {"a key the file lacks goes at its end", "colour=blue", windowed, "colour=blue\nfullscreen=0\n"},
+      {"keys this run did not change keep the file's value", "volume.engine=30\nvolume.effects=90\n", quieter,
+       "volume.engine=30\nvolume.effects=5\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string written = updateSettingsText(k.text, before, k.now);
+    EXPECT_EQ(written, k.written);
+    EXPECT_EQ(parseSettings(written).volumeEffects, k.now.volumeEffects);
+    EXPECT_EQ(parseSettings(written).fullscreen, k.now.fullscreen);
+  }
+}
+
+TEST(SettingsFile, TwoGamesKeepEachOthersChangesAndABigFileIsRead) {
   TempDir dir;
   const std::string path = (dir.path() / "kurzovka.conf").string();
   EXPECT_EQ(loadSettings(path), Settings{});  // no file yet
-  const Settings mine{false, 10, 20, 30};
-  saveSettings(path, mine);
+  const Settings start;
+  Settings mine = start;
+  mine.volumeAnnouncements = 20;
+  saveSettings(path, start, mine);  // a first file is written whole
   EXPECT_EQ(loadSettings(path), mine);
-  saveSettings(path, Settings{});
-  EXPECT_EQ(loadSettings(path), Settings{});
   EXPECT_FALSE(fs::exists(path + ".tmp"));
-  EXPECT_THROW(saveSettings((dir.path() / "no/such/dir/kurzovka.conf").string(), mine), GameError);
+
+  // Two games read the same file; each changes one key; neither undoes the
+  // other's, and the player's own notes stay, in a file well over 4 KB.
+  const std::string notes = "# " + std::string(70000, 'x') + "\n";
+  putFile(path, "volume.engine=30\n" + notes);
+  std::string problem;
+  const Settings a0 = loadSettings(path, &problem), b0 = loadSettings(path, &problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(a0.volumeEngine, 30);
+  Settings a = a0, b = b0;
+  a.volumeEffects = 40;
+  b.fullscreen = false;
+  saveSettings(path, a0, a);
+  saveSettings(path, b0, b);
+  const Settings both{false, 30, 100, 40};
+  EXPECT_EQ(loadSettings(path), both);
+  EXPECT_NE(fileBytes(path)->find(notes), std::string::npos);
+  EXPECT_THROW(saveSettings((dir.path() / "no/such/dir/kurzovka.conf").string(), start, mine), GameError);
+}
+
+// A file that cannot be read gives the defaults and a sentence saying so,
+// and it is never written over.
+TEST(SettingsFile, OneThatCannotBeReadIsNeverOverwritten) {
+  TempDir dir;
+  const fs::path path = dir.path() / "kurzovka.conf";
+  struct Case {
+    const char* name;
+    void (*plant)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+      {"over a megabyte", [](const fs::path& p) { putFile(p, "volume.engine=30\n" + std::string(2 << 20, '#')); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    fs::remove(path);
+    k.plant(path);
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+    std::string problem;
+    EXPECT_EQ(loadSettings(path.string(), &problem), Settings{});
+    EXPECT_NE(problem.find("Nastavení ze souboru \u201E" + path.string() + "\u201C nejde přečíst ("), std::string::npos)
+        << problem;
+    Settings changed;
+    changed.volumeEngine = 10;
+    EXPECT_THROW(saveSettings(path.string(), Settings{}, changed), GameError);
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+  }
+
+  // In the game: said once at start-up, and the volume keys leave it alone.
+  TempDir data;
+  mirrorData(data.path());
+  const fs::path conf = data.path() / "Data" / "kurzovka.conf";
+  ::mkfifo(conf.c_str(), 0644);
+  SessionOptions opt;
+  opt.dataRoot = data.path().string();
+  opt.settingsPath = conf.string();
+  opt.seed = 1;
+  Session s(opt);
+  const auto errors = s.errors().drain();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Nastavení ze souboru", 0), 0u) << errors[0];
+  setVolume(s.game(), VolumeLayer::Engine, 20);
+  EXPECT_TRUE(s.errors().drain().empty());
+  EXPECT_TRUE(fs::is_fifo(conf));
 }
 
 TEST(PlayerFiles, StayInAWritableTreeAndGoToXdgFromAnInstalledOne) {
@@ -85,6 +184,52 @@ TEST(PlayerFiles, StayInAWritableTreeAndGoToXdgFromAnInstalledOne) {
 
   // A tree whose Data folder cannot take files sends them away too.
   EXPECT_TRUE(locatePlayerFiles((tree.path() / "elsewhere").string(), false, lookup).redirected);
+}
+
+// Without HOME the account's home stands in; without any home nothing is
+// kept (never a shared folder such as the temporary one), and the player is
+// told once what this run cannot keep, and why.
+TEST(PlayerFiles, WithoutAHomeNothingIsKeptAndThePlayerIsTold) {
+  TempDir tree;
+  std::map<std::string, std::string> env;
+  auto lookup = [&env](const char* name) -> const char* {
+    auto it = env.find(name);
+    return it == env.end() ? nullptr : it->second.c_str();
+  };
+  auto account = [](std::string home) { return [home] { return home; }; };
+
+  const PlayerFiles user = locatePlayerFiles(tree.path().string(), true, lookup, account("/home/ucet"));
+  EXPECT_EQ(user.path("Data//Data.dll"), "/home/ucet/.local/share/kurzovka/Data.dll");
+  EXPECT_EQ(user.settingsPath(), "/home/ucet/.config/kurzovka/kurzovka.conf");
+
+  const std::string nothing = "Kurzovka nenašla tvou domovskou složku (proměnná HOME není nastavená a účet žádnou nemá): ";
+  const PlayerFiles none = locatePlayerFiles(tree.path().string(), true, lookup, account(""));
+  EXPECT_EQ(none.path("Data//Data.dll"), "");
+  EXPECT_EQ(none.settingsPath(), "");
+  EXPECT_EQ(none.warnings(), std::vector<std::string>{nothing + "postup, rekordy ani nastavení se v této hře neuloží."});
+
+  // Only the settings lack a place.
+  env["XDG_DATA_HOME"] = (tree.path() / "share").string();
+  const PlayerFiles half = locatePlayerFiles(tree.path().string(), true, lookup, account(""));
+  half.prepare(half.path("Data//Data.dll"));
+  EXPECT_EQ(half.path("Data//Data.dll"), (tree.path() / "share/kurzovka/Data.dll").string());
+  EXPECT_EQ(half.warnings(), std::vector<std::string>{nothing + "nastavení se v této hře neuloží."});
+
+  // A folder that cannot take files (even root cannot make one under a file).
+  putFile(tree.path() / "soubor", "x");
+  env["XDG_DATA_HOME"] = (tree.path() / "soubor").string();
+  env["HOME"] = tree.path().string();
+  const PlayerFiles blocked = locatePlayerFiles(tree.path().string(), true, lookup);
+  blocked.prepare(blocked.path("Data//Data.dll"));
+  blocked.prepare(blocked.settingsPath());
+  EXPECT_EQ(blocked.warnings(), std::vector<std::string>{"Do složky \u201E" + (tree.path() / "soubor/kurzovka").string() +
+                                                         "\u201C nejde zapisovat (v cestě stojí soubor místo složky): "
+                                                         "postup ani rekordy se v této hře neuloží."});
+  env.erase("XDG_DATA_HOME");
+  const PlayerFiles fine = locatePlayerFiles(tree.path().string(), true, lookup);
+  fine.prepare(fine.path("Data//Data.dll"));
+  fine.prepare(fine.settingsPath());
+  EXPECT_TRUE(fine.warnings().empty());
 }
 
 TEST_F(ShellTest, FirstRunOutsideTheTreeStartsFromTheShippedSave) {

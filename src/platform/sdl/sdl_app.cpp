@@ -48,36 +48,15 @@ const VolumeKey* volumeKey(SDL_Keycode key) {
 }  // namespace
 
 namespace {
-int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen,
-            std::chrono::steady_clock::time_point started);
+int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings,
+            const std::string& settingsProblem, bool fullscreen, std::chrono::steady_clock::time_point started);
 }
 
 int showStartFailure(const std::string& message) {
   installQuitSignals();
   std::fprintf(stderr, "%s\n", message.c_str());
-  // The box has no wrapping of its own: lines of at most 56 letters fit an
-  // 800-pixel screen.
-  std::string lines;
-  int column = 0;
-  for (std::size_t at = 0; at < message.size();) {
-    std::size_t end = message.find(' ', at);
-    if (end == std::string::npos) end = message.size();
-    const std::string word = message.substr(at, end - at);
-    int letters = 0;
-    for (unsigned char ch : word) letters += (ch & 0xC0) != 0x80;
-    if (column > 0 && column + 1 + letters > 56) {
-      lines += '\n';
-      column = 0;
-    } else if (column > 0) {
-      lines += ' ';
-      ++column;
-    }
-    lines += word;
-    column += letters;
-    at = end + 1;
-  }
   ModalScope modal;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", lines.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurzovka", wrapForBox(message).c_str(), nullptr);
   return 1;
 }
 
@@ -101,7 +80,8 @@ int runSdlGame(const GameStart& start) {
   // The modern form of the exclusive 800 x 600 mode: a full-screen window
   // showing the scene scaled to the monitor. F11 switches to an 800 x 600
   // window and back; the choice is kept in the settings.
-  Settings settings = loadSettings(start.files.settingsPath());
+  std::string settingsProblem;
+  Settings settings = loadSettings(start.files.settingsPath(), &settingsProblem);
   const bool fullscreen = start.fullscreen.value_or(settings.fullscreen);
   SDL_Window* window =
       SDL_CreateWindow("Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
@@ -118,7 +98,7 @@ int runSdlGame(const GameStart& start) {
 
   int result = 1;
   try {
-    result = runLoop(window, refresh, start, settings, fullscreen, started);
+    result = runLoop(window, refresh, start, settings, settingsProblem, fullscreen, started);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.
     ModalScope modal;
@@ -274,8 +254,8 @@ class PacedLoop {
   Gamepad pad_;
 };
 
-int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings, bool fullscreen,
-            std::chrono::steady_clock::time_point started) {
+int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& settings,
+            const std::string& settingsProblem, bool fullscreen, std::chrono::steady_clock::time_point started) {
   const std::string savePath = start.files.path("Data//Data.dll");
   start.files.prepare(savePath);
   start.files.prepare(start.files.settingsPath());
@@ -289,9 +269,12 @@ int runLoop(SDL_Window* window, int refresh, const GameStart& start, Settings& s
   ErrorReporter errors(&box);
   FontSystem fonts;
   Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(),
-                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath(), &layers});
+                     start.files.redirected ? "Data//Data.dll" : "", settings, start.files.settingsPath(), &layers,
+                     settingsProblem});
   MonotonicClock clock;
   game.dispatch(FormCreate);
+  // Said once, at the start: what this run cannot keep, and why.
+  for (const std::string& warning : start.files.warnings()) errors.report(warning);
   FrameStats stats(started, clock.nowMs());
   PacedLoop loop(window, game, clock, fonts, stats, refresh, fullscreen);
   return loop.run();

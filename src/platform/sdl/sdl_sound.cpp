@@ -55,9 +55,35 @@ void SdlSound::play(const std::string& path) {
   if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(kEffectChannel, c, 0);
 }
 
+std::string wrapForBox(const std::string& message) {
+  // The box has no wrapping of its own: lines of at most 56 letters fit an
+  // 800-pixel screen.
+  std::string lines;
+  int column = 0;
+  for (std::size_t at = 0; at < message.size();) {
+    std::size_t end = message.find(' ', at);
+    if (end == std::string::npos) end = message.size();
+    const std::string word = message.substr(at, end - at);
+    int letters = 0;
+    for (unsigned char ch : word) letters += (ch & 0xC0) != 0x80;
+    if (column > 0 && column + 1 + letters > 56) {
+      lines += '\n';
+      column = 0;
+    } else if (column > 0) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += letters;
+    at = end + 1;
+  }
+  return lines;
+}
+
 void SdlMessageBox::show(const std::string& title, const std::string& text) {
   ModalScope modal;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), static_cast<SDL_Window*>(window));
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text).c_str(),
+                           static_cast<SDL_Window*>(window));
 }
 
 }  // namespace kz

@@ -34,6 +34,9 @@ class SdlSound : public SoundPlayer {
   std::map<std::string, Mix_Chunk*> chunks_;
 };
 
+// The message in lines that fit an 800-pixel screen, broken between words.
+std::string wrapForBox(const std::string& message);
+
 class SdlMessageBox : public MessageBox {
  public:
   void show(const std::string& title, const std::string& text) override;
