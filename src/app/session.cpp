@@ -27,17 +27,12 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
              settingsProblem};
   game_ = std::make_unique<Game>(s);
   game_->dispatch(FormCreate);
+  LoopPace pace;
+  pace.realClock = false;
+  loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, now());
 }
 
-void Session::wait(std::int64_t ms) {
-  const std::int64_t until = now() + ms;
-  // A held pad control repeats on the same virtual clock, between the ticks.
-  for (std::int64_t due; (due = pad_.nextDue()) >= 0 && due <= until;) {
-    game_->advance(due, false);
-    pad_.tick(*game_, due);
-  }
-  game_->advance(until, false);
-}
+void Session::wait(std::int64_t ms) { loop_->step(now() + ms, nullptr); }
 
 namespace {
 
@@ -61,12 +56,12 @@ void Session::moveToControl(const Control& c) {
 }
 
 const Frame& Session::wholeFrame() {
-  compositor_.invalidate();
+  loop_->compositor().invalidate();
   return frame();
 }
 
 const Frame& Session::frame() {
-  compositor_.compose(game_->scene, frame_);
+  loop_->compositor().compose(game_->scene, frame_);
   game_->scene.clearDirty();
   return frame_;
 }

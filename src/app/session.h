@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/loop.h"
 #include "platform/headless/headless.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
@@ -17,11 +18,11 @@
 namespace kz {
 
 struct SessionOptions {
-  std::string dataRoot;                     // "" = the current directory, as the game
-  std::string savePath = "Data//Data.dll";  // relative to dataRoot, or absolute
-  std::string shippedSavePath;              // read when savePath has no file
-  std::string settingsPath;                 // "" = defaults, nothing kept
-  std::optional<std::uint32_t> seed;        // none: seeded from the time
+  std::string dataRoot;               // "" = the current directory, as the game
+  std::string savePath = kSaveFile;   // relative to dataRoot, or absolute
+  std::string shippedSavePath;        // read when savePath has no file
+  std::string settingsPath;           // "" = defaults, nothing kept
+  std::optional<std::uint32_t> seed;  // none: seeded from the time
   bool recordErrors = true;
 };
 
@@ -34,10 +35,11 @@ class Session {
   RecordingLayers& layers() { return layers_; }
   ErrorReporter& errors() { return errors_; }
   SilentMessageBox& boxes() { return box_; }
-  Gamepad& pad() { return pad_; }
+  Gamepad& pad() { return loop_->pad(); }
 
   std::int64_t now() const { return game_->scene.scheduler().now(); }
-  // Moves virtual time on, running every tick that falls due.
+  // Moves virtual time on by turns of the loop, running every tick that
+  // falls due.
   void wait(std::int64_t ms);
   // Clicks the centre of a control's rectangle through the hit test.
   void clickControl(const Control& c);
@@ -55,8 +57,7 @@ class Session {
   ErrorReporter errors_;
   FontSystem fonts_;
   std::unique_ptr<Game> game_;
-  Gamepad pad_;
-  Compositor compositor_{fonts_};
+  std::unique_ptr<GameLoop> loop_;
   Frame frame_;
 };
 

@@ -18,6 +18,11 @@ void BitBtn13Click(Game& g) {
   g.c.btnPlyn->setEnabled(true);
   g.c.Vyhodnoceni->hide();
   hideShiftReport(g);
+  // Mended: the main menu is meant to come back with its three items, the
+  // campaign screen hidden as mission set-up leaves it. Over a campaign screen
+  // opened behind the panel, Level buttons set from the old save text stayed
+  // and refused the shift just unlocked; hidden, "Play" reads the new text.
+  g.c.Kampan->hide();
   g.c.MainMenu->show();
   g.play("Zvuky//Tlacitko.wav");
   // Mended: the new level is written at once, not only when the window

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "shell/guide.h"
 #include "shell/handlers.h"
 #include "shell/help.h"
 #include "shell/scene_table.h"
@@ -54,6 +55,7 @@ Game::Game(Services s)
       layers(orSilent(s.layers)) {
   buildScene(*this);
   applyVolumes(*this);
+  showAidSwitches(*this);
 }
 
 void Game::dispatch(Handler handler) {
@@ -61,6 +63,8 @@ void Game::dispatch(Handler handler) {
   attempt([&] { handler(*this); });
   followRoad(*this);
   updateHelp(*this);
+  updateGuide(*this);
+  updateAids(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -85,7 +89,10 @@ void Game::click(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
   if (!reachable(hit)) return;
+  guideBeforeClick(*this);
   if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
+  // A control that refuses the click may say why; a disabled one does nothing else.
+  if (hit && hit->shown() && !hit->usable() && hit->onRefusedClick) dispatch(hit->onRefusedClick);
 }
 
 void Game::mouseMove(int x, int y) {
@@ -98,6 +105,8 @@ void Game::mouseMove(int x, int y) {
 void Game::key(char letter) {
   if (closed_ || paused()) return;
   helpBeforeKey(*this, letter);
+  guideBeforeKey(*this, letter);
+  aidsBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

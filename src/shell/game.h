@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
+#include "shell/savefile.h"
 #include "shell/settings.h"
 #include "shell/shift_log.h"
 #include "toolkit/assets.h"
@@ -53,7 +55,7 @@ struct Services {
   SoundPlayer& sound;
   ErrorReporter& errors;
   TextMetrics* metrics = nullptr;
-  std::string savePath = "Data//Data.dll";
+  std::string savePath = kSaveFile;
   std::uint32_t randomSeed = 0;  // what start-up seeds random(n) with
   // Read at start-up when savePath has no file yet: the tree's own save, for
   // a first run that keeps the player's files outside the tree.
@@ -100,6 +102,7 @@ class Game {
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
   RoadSound road;
+  AidState aids;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;

@@ -1,5 +1,7 @@
 // The main menu, the credits and the campaign screen where a shift and the
 // livery of its bus are chosen.
+#include "shell/menus.h"
+
 #include <string>
 
 #include "shell/game.h"
@@ -11,12 +13,6 @@ namespace kz {
 namespace {
 
 constexpr const char* kClickSound = "Zvuky//Tlacitko.wav";
-
-Control& missionButton(Game& g, int n) {
-  Control* const buttons[] = {g.c.btnMise1, g.c.btnMise2, g.c.btnMise3, g.c.btnMise4, g.c.btnMise5,
-                              g.c.btnMise6, g.c.btnMise7, g.c.btnMise8, g.c.btnMise9};
-  return *buttons[n - 1];
-}
 
 // Moving over a menu item paints it blue and the other two black.
 void highlight(Game& g, Control& item) {
@@ -46,6 +42,12 @@ void selectMission(Game& g, int n) {
 }
 
 }  // namespace
+
+Control& missionButton(Game& g, int n) {
+  Control* const buttons[] = {g.c.btnMise1, g.c.btnMise2, g.c.btnMise3, g.c.btnMise4, g.c.btnMise5,
+                              g.c.btnMise6, g.c.btnMise7, g.c.btnMise8, g.c.btnMise9};
+  return *buttons[n - 1];
+}
 
 void Label2MouseMove(Game& g) { highlight(g, *g.c.Label2); }
 void Label4MouseMove(Game& g) { highlight(g, *g.c.Label4); }

@@ -19,14 +19,19 @@
   X(Image5) X(Label11) X(Label12) X(Label13) X(Label14) X(Label15) X(Label16) X(Label17) X(Label18) X(Image6)       \
   X(Image7) X(Image8) X(Image9) X(BitBtn4)                                                                         \
   /* ours: the live delay, the shift report, the best results */                                                   \
-  X(panZpozdeni) X(labZpozdeni) X(labPresnost) X(labDalsiPlan) X(panVykaz) X(labVykaz) X(labVykazPrijezd)           \
+  X(panZpozdeni) X(labZpozdeni) X(labPresnost) X(panDalsi) X(labDalsiPlan) X(panVykaz) X(labVykaz) X(labVykazPrijezd)           \
   X(labVykazHlavicka1) X(labVykazHlavicka2) X(labVykazHlavicka3) X(labVykazHlavicka4) X(memoVykazZastavky)          \
   X(memoVykazPlan) X(memoVykazOdjezd) X(memoVykazOdchylka) X(labVykazCestujici) X(labVykazVcas) X(labVykazRychlost) \
   X(labVykazBrzdeni) X(labVykazSkore) X(labVykazHvezdy) X(labVykazRekord) X(labRekord1) X(labRekord2) X(labRekord3) \
   X(labRekord4) X(labRekord5) X(labRekord6) X(labRekord7) X(labRekord8) X(labRekord9)                            \
+  /* ours: the way on for a new player */                                                                        \
+  X(btnVykazDalsi) X(btnVykazZnovu) X(panCekaMenu) X(memoZamceno) X(btnZnovu) X(panPlynCeka) X(labPlynCeka1)        \
+  X(labPlynCeka2)                                                                                                  \
   X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3) X(labPauza4) X(labPauza5) X(labPauza6)            \
   X(labPauza7) X(labPauza8) X(labPauza9) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor)   \
-  X(panPricina)
+  X(panPricina)                                                                                                   \
+  /* ours: the drive aids and their switches in the pause */                                                     \
+  X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(labNastaveni) X(btnPomoc) X(btnRady)
 
 #define KZ_TIMERS(X) \
   X(tJedem) X(tKontrola1) X(tKrajina) X(tDvere) X(tZpomalovani) X(tAuta) X(tNastup) X(tVystup) X(tVystraha) X(tVlak)

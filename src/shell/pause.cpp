@@ -5,6 +5,7 @@
 // input until the drive goes on.
 #include "shell/activity.h"
 #include "shell/game.h"
+#include "shell/guide.h"
 #include "shell/handlers.h"
 
 namespace kz {
@@ -39,6 +40,8 @@ void resume(Game& g) {
 void FormKeyEscape(Game& g) {
   if (g.paused())
     resume(g);
+  else if (activity(g) == Activity::Evaluation)
+    explainWaitingEvaluation(g);
   else
     pause(g);
 }

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "shell/savefile.h"
+
 namespace kz {
 
 namespace {
@@ -108,7 +110,7 @@ void PlayerFiles::prepare(const std::string& path) const {
 
 std::vector<std::string> PlayerFiles::warnings() const {
   std::vector<std::string> out;
-  const std::string save = path("Data//Data.dll"), settings = settingsPath();
+  const std::string save = path(kSaveFile), settings = settingsPath();
   if (save.empty() || settings.empty()) {
     const char* what = save.empty() && settings.empty() ? "postup, rekordy ani nastavení"
                        : save.empty()                   ? "postup ani rekordy"

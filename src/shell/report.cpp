@@ -1,5 +1,6 @@
 #include "shell/report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,11 +103,22 @@ void showLiveDelay(Game& g) {
     delay.setFontColor(kPale);
     word.setFontColor(kPale);
   }
+  // The next stop by the timetable, named: after a stop driven past it has
+  // moved on, while the design's header still counts closings.
   const int next = log.mission ? nextStop(g) : -1;
-  g.c.labDalsiPlan->setCaption(
-      next < 0 ? "" : "další " + formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  Control& plan = *g.c.labDalsiPlan;
+  plan.setCaption(next < 0 ? ""
+                           : "další: " + std::string(kLine20[next].name) + " " +
+                                 formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
   // Centred in the box whatever the width of the text.
-  for (Control* c : {&delay, &word, g.c.labDalsiPlan}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+  for (Control* c : {&delay, &word}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+  // The line sits on a tab above the box, as wide as it and flush right.
+  Control& tab = *g.c.panDalsi;
+  const Control& box = *g.c.panZpozdeni;
+  tab.setVisible(next >= 0);
+  tab.setWidth(std::max(plan.width() + 10, box.width()));
+  tab.setLeft(box.left() + box.width() - tab.width());
+  plan.setLeft(tab.width() - plan.width() - 5);
 }
 
 void showShiftReport(Game& g) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "shell/activity.h"
+#include "shell/door_state.h"
 #include "shell/game.h"
 #include "shell/line20.h"
-#include "stops/doors.h"
 
 namespace kz {
 
@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kBrakeAir = "Zvuky/Brzda.wav";
 constexpr const char* kOpeningAir = "Zvuky/VzduchOtevreni.wav";
 constexpr const char* kClosingAir = "Zvuky/VzduchZavreni.wav";
+// A drive ended by a rule: a gong of its own on the air layer, after the road
+// has fallen silent, while the design's channel plays what it plays.
+constexpr const char* kRuleStop = "Zvuky/KonecJizdy.wav";
 constexpr std::int32_t kTopThrottle = 200;
 
 // clang-format off
@@ -60,6 +63,7 @@ void endDrive(Game& g, RoadSound& s) {
   s.driving = false;
   s.engine.clear();
   g.layers.silence();
+  if (activity(g) == Activity::Stopped) g.layers.air(kRuleStop);
 }
 
 }  // namespace

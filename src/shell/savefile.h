@@ -9,6 +9,9 @@ namespace kz {
 class Game;
 class AssetStore;
 
+// The save file in the data tree, spelled as the game has always opened it.
+inline constexpr char kSaveFile[] = "Data//Data.dll";
+
 // The first line of the save file, or nothing when there is no file. Raises
 // GameError("Cannot open file PATH") when a file is there but cannot be read,
 // with the errno in `why`.

@@ -3,6 +3,7 @@
 #include "shell/scene_table.h"
 
 #include "shell/game.h"
+#include "shell/guide.h"
 #include "shell/handlers.h"
 
 namespace kz {
@@ -24,7 +25,9 @@ using GameHandler = void (*)(Game&);
 // Ours: the dark display of the live delay, the report's ground, its pale
 // captions and its fonts.
 constexpr std::uint32_t kDisplay = 0x161A22, kReport = 0x141C2C, kPale = 0xB8C0D0;
-constexpr FontSpec kRecordFont = font("Verdana", 9, true, kYellow);
+constexpr FontSpec kRecordFont = font("Verdana", 12, true, kYellow);
+// Ours: the faces of the buttons that lead on, and the note of a refusal.
+constexpr std::uint32_t kGoFace = 0x2E8B3E, kAmberFace = 0xF2B632, kNoteYellow = 0xFFE680;
 constexpr FontSpec kReportHead = font("Tahoma", 11, true, kPale), kReportRow = font("Tahoma", 11, false, kWhite),
                    kReportLine = font("Tahoma", 12, false, kWhite);
 
@@ -45,6 +48,8 @@ struct Def {
   int fitW = 0, fitH = 0;         // a picture shown shrunk into this box; 0: as it is
   GameHandler click = nullptr;
   GameHandler move = nullptr;
+  GameHandler refused = nullptr;        // a click while disabled
+  const char* lockedGlyph = nullptr;    // the glyph shown while disabled
 };
 
 #define PIC(n, l, t, w, h) .name = #n, .kind = Kind::Picture, .left = l, .top = t, .width = w, .height = h
@@ -64,6 +69,9 @@ constexpr Def kWindow[] = {
     {PIC(Silnice2, 8, 256, 57, 300), .transparent = true},
     {PIC(Silnice1, 64, 256, 737, 300), .transparent = true},
     {PIC(Krizovatka, 552, 256, 217, 300), .transparent = true, .builtin = "Krizovatka"},
+    // Ours: the junction's stop line in the bus's lane, where the front of
+    // the bus driven begins the red-light window; it moves with the junction.
+    {PIC(imgStopCara, 900, 452, 8, 38), .visible = false, .builtin = "StopCara"},
     {PIC(Chodec1, 72, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
     {PIC(Chodec2, 184, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
     {PIC(Chodec3, 288, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
@@ -92,6 +100,8 @@ constexpr Def kWindow[] = {
     {PIC(Kolo2, 111, 438, 41, 41), .transparent = true, .builtin = "Kolo"},
     {PIC(Dvere3, 47, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
     {LAB(labCekajicich, 354, 557, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kLime), .transparent = true, .visible = false},
+    // Ours: a stop's door zone, painted on the near kerb under the people.
+    {PIC(imgZonaDveri, 900, 490, 499, 9), .visible = false, .builtin = "ZonaDveri"},
     {PIC(imgPeople, 336, 472, 281, 73), .transparent = true},
     {PIC(Zastavka1, 392, 416, 289, 133), .transparent = true},
     {LAB(labVystupujici, 274, 557, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kRed), .transparent = true, .visible = false},
@@ -127,13 +137,22 @@ constexpr Def kWindow[] = {
     // left end and the junction ahead beside the clock. Under the main menu.
     {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere"},
     {PIC(imgLampaSemafor, 618, 2, 18, 53), .visible = false, .builtin = "LampaSemaforA"},
+    // Ours: the drive aids. The limit in force in the speedometer's pocket;
+    // the post where the bus's front would stand with the brake held, over
+    // the road; the hints and the reasons for a refused door press in the
+    // sky, clear of the dashboard.
+    {PIC(imgLimit, 496, 558, 36, 37), .visible = false, .builtin = "Limit80"},
+    {PIC(imgStani, 900, 430, 17, 60), .transparent = true, .visible = false, .builtin = "StaniVZone"},
+    {.name = "panRada", .kind = Kind::Panel, .left = 90, .top = 64, .width = 620, .height = 28, .font = font("Tahoma", 13, true, kYellow), .color = kDisplay, .visible = false},
     // Ours: the live delay in the free corner of the lower dashboard, and the
     // shift report left of the evaluation panel. Made before the main menu,
     // which covers them as it covers the dashboard.
     {.name = "panZpozdeni", .kind = Kind::Panel, .left = 737, .top = 557, .width = 62, .height = 39, .color = kDisplay, .bevel = false},
-    {LAB(labZpozdeni, 0, 0, 0, 0), .parent = "panZpozdeni", .caption = "–:––", .font = font("Verdana", 15, true, kPale), .transparent = true},
-    {LAB(labPresnost, 0, 17, 0, 0), .parent = "panZpozdeni", .caption = "jízdní řád", .font = font("Verdana", 9, true, kPale), .transparent = true},
-    {LAB(labDalsiPlan, 0, 27, 0, 0), .parent = "panZpozdeni", .font = font("Verdana", 9, false, kPale), .transparent = true},
+    {LAB(labZpozdeni, 0, 3, 0, 0), .parent = "panZpozdeni", .caption = "–:––", .font = font("Verdana", 15, true, kPale), .transparent = true},
+    {LAB(labPresnost, 0, 22, 0, 0), .parent = "panZpozdeni", .caption = "jízdní řád", .font = font("Verdana", 10, true, kPale), .transparent = true},
+    // The next stop by the timetable, on a tab above the box.
+    {.name = "panDalsi", .kind = Kind::Panel, .left = 737, .top = 540, .width = 62, .height = 17, .color = kDisplay, .bevel = false},
+    {LAB(labDalsiPlan, 0, 2, 0, 0), .parent = "panDalsi", .font = font("Verdana", 10, true, kPale), .transparent = true},
     {.name = "panVykaz", .kind = Kind::Panel, .left = 4, .top = 60, .width = 472, .height = 492, .color = kReport, .visible = false},
     {LAB(labVykaz, 10, 6, 0, 0), .parent = "panVykaz", .font = font("Verdana", 17, true, kWhite), .transparent = true},
     {LAB(labVykazPrijezd, 10, 32, 0, 0), .parent = "panVykaz", .font = font("Tahoma", 11, false, kWhite), .transparent = true},
@@ -152,6 +171,10 @@ constexpr Def kWindow[] = {
     {LAB(labVykazSkore, 10, 444, 0, 0), .parent = "panVykaz", .font = font("Verdana", 20, true, kYellow), .transparent = true},
     {LAB(labVykazHvezdy, 240, 440, 0, 0), .parent = "panVykaz", .font = font("Verdana", 24, false, kYellow), .transparent = true},
     {LAB(labVykazRekord, 10, 470, 0, 0), .parent = "panVykaz", .font = font("Verdana", 13, true, kWhite), .transparent = true},
+    // Ours: the way on from the report, the same as the evaluation's button,
+    // and the same shift once more.
+    {BTN(btnVykazDalsi, 262, 362, 202, 36), .parent = "panVykaz", .caption = "Pokračovat ▶ další směna", .font = font("Tahoma", 13, true, kWhite), .color = kGoFace, .click = btnVykazDalsiClick},
+    {BTN(btnVykazZnovu, 330, 404, 134, 26), .parent = "panVykaz", .caption = "Znovu tuto směnu", .font = font("Tahoma", 12, true, kBlack), .click = btnVykazZnovuClick},
     {.name = "MainMenu", .kind = Kind::Panel, .left = 120, .top = 656, .width = 849, .height = 705, .caption = "MainMenu", .color = kMaroon},
     {.name = "imgMainMenu", .kind = Kind::Picture, .left = 440, .top = 320, .width = 800, .height = 605, .parent = "MainMenu"},
     {LAB(Label2, 48, 480, 76, 38), .parent = "MainMenu", .caption = "Play", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label2Click, .move = Label2MouseMove},
@@ -166,28 +189,18 @@ constexpr Def kWindow[] = {
     // the picture itself, which mission set-up hands on to the bus, stays whole.
     {.name = "Image3", .kind = Kind::Picture, .left = 224, .top = 296, .width = 457, .height = 105, .parent = "Kampan", .transparent = true, .builtin = "Image3", .fitW = 276, .fitH = 103},
     {LAB(Label1, 318, 279, 108, 20), .parent = "Kampan", .caption = "Vyber vzhled", .font = font("MS Sans Serif", 16, true, kYellow), .color = kBlack},
-    {BTN(btnMise7, 16, 248, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel7", .click = btnMise7Click},
-    {BTN(btnMise6, 16, 216, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel6", .click = btnMise6Click},
-    {BTN(btnMise1, 16, 56, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel1", .click = btnMise1Click},
-    {BTN(btnMise4, 16, 152, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel4", .click = btnMise4Click},
-    {BTN(btnMise2, 16, 88, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel2", .click = btnMise2Click},
-    {BTN(btnMise3, 16, 120, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel3", .click = btnMise3Click},
-    {BTN(btnMise5, 16, 184, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel5", .click = btnMise5Click},
-    {BTN(btnMise8, 16, 280, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel8", .click = btnMise8Click},
+    {BTN(btnMise7, 16, 248, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel7", .click = btnMise7Click, .refused = lockedShiftClick<7>, .lockedGlyph = "GlyphLevel7Zamceno"},
+    {BTN(btnMise6, 16, 216, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel6", .click = btnMise6Click, .refused = lockedShiftClick<6>, .lockedGlyph = "GlyphLevel6Zamceno"},
+    {BTN(btnMise1, 16, 56, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel1", .click = btnMise1Click, .refused = lockedShiftClick<1>, .lockedGlyph = "GlyphLevel1Zamceno"},
+    {BTN(btnMise4, 16, 152, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel4", .click = btnMise4Click, .refused = lockedShiftClick<4>, .lockedGlyph = "GlyphLevel4Zamceno"},
+    {BTN(btnMise2, 16, 88, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel2", .click = btnMise2Click, .refused = lockedShiftClick<2>, .lockedGlyph = "GlyphLevel2Zamceno"},
+    {BTN(btnMise3, 16, 120, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel3", .click = btnMise3Click, .refused = lockedShiftClick<3>, .lockedGlyph = "GlyphLevel3Zamceno"},
+    {BTN(btnMise5, 16, 184, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel5", .click = btnMise5Click, .refused = lockedShiftClick<5>, .lockedGlyph = "GlyphLevel5Zamceno"},
+    {BTN(btnMise8, 16, 280, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel8", .click = btnMise8Click, .refused = lockedShiftClick<8>, .lockedGlyph = "GlyphLevel8Zamceno"},
     {.name = "Button1", .kind = Kind::Button, .left = 16, .top = 344, .width = 81, .height = 31, .parent = "Kampan", .caption = "OK", .font = font("MS Sans Serif", 13, true, kBlack), .enabled = false, .click = Button1Click},
-    {BTN(btnMise9, 16, 312, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel9", .click = btnMise9Click},
+    {BTN(btnMise9, 16, 312, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel9", .click = btnMise9Click, .refused = lockedShiftClick<9>, .lockedGlyph = "GlyphLevel9Zamceno"},
     {.name = "Memo1", .kind = Kind::Memo, .left = 104, .top = 56, .width = 113, .height = 321, .parent = "Kampan", .font = font("MS Sans Serif", 11, false, kYellow), .color = 0x1C2340},
     {BTN(BitBtn1, 432, 276, 57, 25), .parent = "Kampan", .caption = ">>>", .font = font("MS Sans Serif", 19, true, kBlack), .click = BitBtn1Click},
-    // Ours: the best result under each shift's button.
-    {LAB(labRekord1, 16, 78, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord2, 16, 110, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord3, 16, 142, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord4, 16, 174, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord5, 16, 206, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord6, 16, 238, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord7, 16, 270, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord8, 16, 302, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
-    {LAB(labRekord9, 16, 334, 0, 0), .parent = "Kampan", .font = kRecordFont, .transparent = true},
     {.name = "panPoznamka", .kind = Kind::Panel, .left = 32, .top = 216, .width = 753, .height = 41, .parent = "MainMenu", .caption = "Jedete příliš rychle nebo nerespektujete světelnou signalizaci !!!", .font = font("MS Sans Serif", 16, true, kYellow), .color = kMaroon, .visible = false},
     {.name = "Button2", .kind = Kind::Button, .left = 16, .top = 8, .width = 75, .height = 25, .parent = "panPoznamka", .caption = "OK", .click = Button2Click},
     {.name = "Vyhodnoceni", .kind = Kind::Panel, .left = 480, .top = 56, .width = 321, .height = 105, .caption = "Vyhodnoceni", .color = kBlack, .visible = false, .bevel = false},
@@ -198,7 +211,8 @@ constexpr Def kWindow[] = {
     {LAB(labSekundyPlan, 275, 38, 24, 27), .parent = "Vyhodnoceni", .caption = "00", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
     {LAB(Label19, 225, 38, 5, 27), .parent = "Vyhodnoceni", .caption = ".", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
     {LAB(Label20, 265, 38, 5, 27), .parent = "Vyhodnoceni", .caption = ":", .font = font("LiquidCrystal", 21, true, kRed), .transparent = true},
-    {BTN(BitBtn13, 8, 72, 299, 25), .parent = "Vyhodnoceni", .caption = "Byl odemknut nový LEVEL", .click = BitBtn13Click},
+    // Ours: the face and the bold caption, so that the bar reads as the button it is.
+    {BTN(BitBtn13, 8, 72, 299, 25), .parent = "Vyhodnoceni", .caption = "Byl odemknut nový LEVEL", .font = font("MS Sans Serif", 13, true, kBlack), .color = kAmberFace, .click = BitBtn13Click},
     {.name = "panMapa", .kind = Kind::Panel, .left = 592, .top = 656, .width = 609, .height = 513, .color = kPaleGreen, .visible = false},
     {.name = "imgMapa", .kind = Kind::Picture, .left = 147, .top = 89, .width = 505, .height = 401, .parent = "panMapa"},
     {.name = "Shape1", .kind = Kind::Shape, .left = 369, .top = 267, .width = 20, .height = 12, .parent = "panMapa", .color = kYellow},
@@ -225,8 +239,27 @@ constexpr Def kWindow[] = {
     {BTN(BitBtn4, 312, 544, 150, 30), .parent = "panCredits", .font = font("MS Sans Serif", 16, true, kBlack), .glyph = "GlyphZpet", .click = BitBtn4Click},
     // Ours: the line under the warning that says which rule ended the drive.
     {.name = "panPricina", .kind = Kind::Panel, .left = 32, .top = 257, .width = 753, .height = 26, .parent = "MainMenu", .font = font("MS Sans Serif", 13, true, kYellow), .color = kMaroon, .visible = false},
+    // Ours: the way on. The line behind the menus while the evaluation waits,
+    // the best result beside each shift's button (right-aligned to the left
+    // of the campaign panel), why a locked shift is locked, the retry under
+    // the warning, and over a drive why the throttle is dead.
+    {.name = "panCekaMenu", .kind = Kind::Panel, .left = 24, .top = 646, .width = 800, .height = 30, .parent = "MainMenu", .caption = "Směna ještě není potvrzená: klikni vpravo nahoře na „Byl odemknut nový LEVEL“", .font = font("MS Sans Serif", 14, true, kYellow), .color = kReport, .visible = false},
+    {LAB(labRekord1, 0, 299, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord2, 0, 331, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord3, 0, 363, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord4, 0, 395, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord5, 0, 427, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord6, 0, 459, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord7, 0, 491, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord8, 0, 523, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {LAB(labRekord9, 0, 555, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
+    {.name = "memoZamceno", .kind = Kind::Memo, .left = 104, .top = 52, .width = 113, .height = 50, .parent = "Kampan", .font = font("Verdana", 12, true, kBlack), .color = kNoteYellow, .visible = false},
+    {BTN(btnZnovu, 629, 288, 156, 28), .parent = "MainMenu", .caption = "Znovu tuto směnu", .font = font("MS Sans Serif", 14, true, kBlack), .visible = false, .click = btnZnovuClick},
+    {.name = "panPlynCeka", .kind = Kind::Panel, .left = 480, .top = 163, .width = 320, .height = 40, .color = kReport, .visible = false, .bevel = false},
+    {LAB(labPlynCeka1, 8, 3, 0, 0), .parent = "panPlynCeka", .caption = "▲ Plyn nejede: směna ještě není potvrzená.", .font = font("Verdana", 12, true, kYellow), .transparent = true},
+    {LAB(labPlynCeka2, 8, 21, 0, 0), .parent = "panPlynCeka", .caption = "Klikni nahoře na „Byl odemknut nový LEVEL“.", .font = font("Verdana", 12, false, kWhite), .transparent = true},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
-    {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 108, .width = 360, .height = 340, .color = kBlack, .visible = false},
+    {.name = "panPauza", .kind = Kind::Panel, .left = 100, .top = 108, .width = 600, .height = 340, .color = kBlack, .visible = false},
     {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
     {LAB(labPauza1, 24, 56, 300, 20), .parent = "panPauza", .caption = "P – plyn, každý stisk přidá", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza2, 24, 80, 300, 20), .parent = "panPauza", .caption = "B – brzda", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
@@ -239,6 +272,11 @@ constexpr Def kWindow[] = {
     {LAB(labPauza9, 24, 248, 312, 20), .parent = "panPauza", .caption = "F5–F10 – hlasitost motoru, hlášení a zvuků", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {BTN(btnPokracovat, 16, 292, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
     {BTN(btnHlavniMenu, 188, 292, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
+    // Ours: the switches of the drive aids, kept in the settings; each button
+    // names its setting and its state.
+    {LAB(labNastaveni, 348, 56, 236, 20), .parent = "panPauza", .caption = "Nastavení", .font = font("MS Sans Serif", 16, true, kSilver), .transparent = true},
+    {BTN(btnPomoc, 348, 80, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnPomocClick},
+    {BTN(btnRady, 348, 112, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnRadyClick},
 };
 
 #undef PIC
@@ -293,13 +331,16 @@ void buildScene(Game& g) {
     c.setFitBox(d.fitW, d.fitH);
     if (d.builtin) c.setPicture(g.assets.builtin(d.builtin), "builtin");
     if (d.glyph) c.setGlyph(g.assets.builtin(d.glyph));
+    if (d.lockedGlyph) c.setDisabledGlyph(g.assets.builtin(d.lockedGlyph));
     c.onClick = d.click;
     c.onMouseMove = d.move;
+    c.onRefusedClick = d.refused;
   }
   Control& memo = *s.find("Memo1");
   memo.setCentred(true);
   memo.setSunken(true);
   memo.setLines({std::begin(kWelcome), std::end(kWelcome)});
+  s.find("memoZamceno")->setCentred(true);
   s.find("memoSave")->setLines({"0"});
   Control& gauge = *s.find("CGauge1");
   gauge.setForeColor(kLime);

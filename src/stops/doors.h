@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/door_state.h"
+
 namespace kz {
 class Game;
-
-// doorState values.
-constexpr std::int32_t kDoorsClosed = 0, kDoorsOpening = 1, kDoorsOpen = 2, kDoorsClosing = 3, kDoorsCloseRequested = 4;
 
 // One family of door pictures, its paths built once.
 struct DoorFamily {

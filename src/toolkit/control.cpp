@@ -148,6 +148,10 @@ void Control::setTransparent(bool t) {
 void Control::setBevel(bool b) {
   if (b != bevel_) touch([&] { bevel_ = b; });
 }
+void Control::setDisabledGlyph(SpriteRef img) {
+  if (img != disabledGlyph_) touch([&] { disabledGlyph_ = std::move(img); });
+}
+
 void Control::setGlyph(SpriteRef img) {
   if (img != glyph_) touch([&] { glyph_ = std::move(img); });
 }

@@ -99,6 +99,10 @@ class Control {
   // Bitmap buttons.
   const SpriteRef& glyph() const { return glyph_; }
   void setGlyph(SpriteRef img);
+  // Shown instead of the glyph while the button is disabled; none: the glyph
+  // dimmed.
+  const SpriteRef& disabledGlyph() const { return disabledGlyph_; }
+  void setDisabledGlyph(SpriteRef img);
 
   // Memos.
   const std::vector<std::string>& lines() const { return lines_; }
@@ -116,6 +120,9 @@ class Control {
 
   Handler onClick = nullptr;
   Handler onMouseMove = nullptr;
+  // A click on the control while it is shown but disabled, so that a refusal
+  // can say why.
+  Handler onRefusedClick = nullptr;
 
   // Shown and at least partly inside the window's visible area.
   bool onScreen() const;
@@ -143,7 +150,7 @@ class Control {
   FontSpec font_;
   std::uint32_t color_ = 0xC0C0C0;
   bool transparent_ = false, bevel_ = true, autoSize_ = false;
-  SpriteRef picture_, glyph_, shown_;
+  SpriteRef picture_, glyph_, disabledGlyph_, shown_;
   int fitW_ = 0, fitH_ = 0;
   std::string pictureSource_;
   std::vector<std::string> lines_;

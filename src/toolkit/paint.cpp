@@ -284,26 +284,34 @@ void Compositor::paint(const Control& c, int x, int y, Rect clip, Frame& f) {
 
 // The face with a light upper-left and a dark lower-right edge, a grey one
 // inside that; the glyph and the caption side by side in the middle.
+// The face is the control's colour: silver unless the game gives a button
+// one of its own, whose inner edges are then its own lighter and darker shade.
 void Compositor::paintButton(const Control& c, Rect r, Rect inner, Frame& f) {
   const int x = r.x0, y = r.y0;
-  fillRect(f, inner, r, kFace);
+  const std::uint32_t face = c.color();
+  fillRect(f, inner, r, face);
   bevel(f, inner, r, kLight, kDark);
-  bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, kFace, kShadow);
-  const Sprite* g = c.kind() == Kind::BitBtn && c.glyph() ? c.glyph().get() : nullptr;
+  const bool own = face != kFace;
+  bevel(f, inner, {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1}, own ? blend(face, kLight, 110) : kFace,
+        own ? blend(face, kDark, 110) : kShadow);
+  // A disabled button shows its disabled glyph where it has one.
+  const bool lockedGlyph = !c.enabled() && c.disabledGlyph();
+  const SpriteRef& glyph = lockedGlyph ? c.disabledGlyph() : c.glyph();
+  const Sprite* g = c.kind() == Kind::BitBtn && glyph ? glyph.get() : nullptr;
   const TextMask* m = c.caption().empty() ? nullptr : &fonts_.render(c.font(), c.caption(), true);
   int gw = g ? g->width() : 0, tw = m ? m->advance : 0;
   int gap = g && m ? 4 : 0;
   int cx = x + (c.width() - gw - gap - tw) / 2;
   if (g) {
     blitSprite(f, inner, cx, y + (c.height() - g->height()) / 2, *g, true);
-    if (!c.enabled()) {
+    if (!c.enabled() && !lockedGlyph) {
       // A disabled button's glyph is dimmed towards the face.
       Rect gr = inner.intersect(
           {cx, y + (c.height() - g->height()) / 2, cx + gw, y + (c.height() - g->height()) / 2 + g->height()});
       for (int py = gr.y0; py < gr.y1; ++py)
         for (int px = gr.x0; px < gr.x1; ++px) {
           auto& p = f.row(py)[px];
-          p = blend(p, kFace, 150);
+          p = blend(p, face, 150);
         }
     }
   }

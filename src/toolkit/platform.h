@@ -6,6 +6,10 @@
 
 namespace kz {
 
+class Compositor;
+class FrameStats;
+class Scene;
+
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
@@ -43,6 +47,20 @@ class MessageBox {
   virtual ~MessageBox() = default;
   // A modal box with the application title as its caption.
   virtual void show(const std::string& title, const std::string& text) = 0;
+};
+
+// Where the frames are shown: a window, a canvas.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // Composes `scene` with `compositor` and shows what changed; `whole`: every
+  // pixel, as the screen's were lost (uncovered, resized). The spans of the
+  // work go to `stats`.
+  virtual void show(Compositor& compositor, const Scene& scene, bool whole, FrameStats& stats) = 0;
+  // Full screen and back, on a screen that can switch.
+  virtual bool canSwitchFullscreen() const { return false; }
+  virtual bool fullscreen() const { return false; }
+  virtual void setFullscreen(bool) {}
 };
 
 }  // namespace kz

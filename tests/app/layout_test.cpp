@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "app/session.h"
 
@@ -51,26 +53,36 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   Game& g = s.game();
   const auto& all = g.scene.controls();
   // The design's 127 controls, and ours: the live delay, the shift report,
-  // the best results under the shift buttons, the pause, the help lamps and
-  // the line under the warning.
+  // the best results beside the shift buttons, the pause, the help lamps, the
+  // line under the warning, the way on for a new player and the drive aids.
+  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri", "imgStani", "panRada"};
+  const std::vector<const Control*> wayOn = {g.c.panCekaMenu, g.c.memoZamceno, g.c.btnZnovu, g.c.panPlynCeka};
+  auto isWayOn = [&](const Control* c) {
+    for (const Control* p = c; p; p = p->parent())
+      if (std::find(wayOn.begin(), wayOn.end(), p) != wayOn.end()) return true;
+    return false;
+  };
   std::size_t design = 0;
   for (const auto& c : all) {
-    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina";
+    bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina" ||
+                aids.contains(c->name());
     for (const Control* p = &*c; p; p = p->parent())
-      ours |= p == g.c.panZpozdeni || p == g.c.panVykaz || p == g.c.panPauza;
-    if (!ours) ++design;
+      ours |= p == g.c.panZpozdeni || p == g.c.panDalsi || p == g.c.panVykaz || p == g.c.panPauza;
+    if (!ours && !isWayOn(&*c)) ++design;
   }
   ASSERT_EQ(design, 127u);
   EXPECT_EQ(all.front()->name(), "Krajina5");
-  // The last of the design's is BitBtn4; only the pause panel, above
-  // everything, comes after it.
+  // The last of the design's is BitBtn4; only ours come after it, the pause
+  // panel above everything.
   const auto last = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->name() == "BitBtn4"; });
   ASSERT_NE(last, all.end());
   for (auto it = last + 1; it != all.end(); ++it) {
     bool pause = false;
     for (const Control* p = &**it; p; p = p->parent()) pause |= p == g.c.panPauza;
-    EXPECT_TRUE(pause || (*it)->name() == "panPricina") << (*it)->name();
+    EXPECT_TRUE(pause || (*it)->name() == "panPricina" || isWayOn(&**it) || (*it)->name().starts_with("labRekord"))
+        << (*it)->name();
   }
+  EXPECT_EQ(all.back()->parent(), g.c.panPauza) << all.back()->name();
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)

@@ -45,7 +45,7 @@ TEST(Runner, TheTimetableIsReadLikeTheDesignsState) {
           "wait 10\nget labDalsiPlan.caption\nget labRekord1.caption\ndump\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find("\n", r.out.find("labRekord1")) + 1),
-            "labZpozdeni.caption=–:––\nlastDelay=0\nshiftScore=0\npanVykaz.visible=0\nlabDalsiPlan.caption=další 8.00\n"
+            "labZpozdeni.caption=–:––\nlastDelay=0\nshiftScore=0\npanVykaz.visible=0\nlabDalsiPlan.caption=další: Zdiby 8.00\n"
             "labRekord1.caption=\n");
   for (const char* line : {"\nlabZpozdeni.caption=–:––\n", "\nlabPresnost.caption=jízdní řád\n",
                            "\nmemoVykazOdjezd.text=\n", "\nstopsOnTime=0\n", "\nharshStops=0\n", "\nnewBest=0\n"})
@@ -103,6 +103,20 @@ TEST(Runner, ActivityFollowsThePlayerThroughTheMenusAndTheDrive) {
   EXPECT_EQ(r.out,
             "activity=menu\nactivity=campaign\nactivity=driving\nactivity=paused\nactivity=driving\n"
             "activity=evaluation\nactivity=evaluation\nactivity=menu\nactivity=stopped\nactivity=menu\n");
+}
+
+// `setting` reads and sets a key of the settings file as the pause's switches
+// do; the drive aids answer at once.
+TEST(Runner, SettingReadsAndSetsTheKeysOfTheSettingsFile) {
+  Result r = sim(
+      "setting help.stopping\nsetting help.coach 0\nsetting help.coach\nget btnRady.caption\n"
+      "setting volume.engine 40\nsetting volume.engine\nsetting help.stopping 2\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out,
+            "help.stopping=1\nhelp.coach=0\nbtnRady.caption=Rady pro začátečníka: vypnuto\nvolume.engine=40\n");
+  EXPECT_EQ(r.err, "line 7: malformed value '2': setting help.stopping 2\n");
+  r = sim("setting colour blue\n");
+  EXPECT_EQ(r.err, "line 1: unknown setting 'colour': setting colour blue\n");
 }
 
 TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {

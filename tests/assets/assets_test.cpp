@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/landscape.h"
 #include "toolkit/codec.h"
 #include "toolkit/image.h"
 
@@ -109,15 +110,25 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "LampaSemaforA.bmp", 18, 53, false},
       {Root::Builtin, "LampaSemaforB.bmp", 18, 53, false},
       {Root::Builtin, "LampaSemaforC.bmp", 18, 53, false},
+      // The drive aids: the limit in the speedometer's pocket, the door zone
+      // on the kerb, the stand marker and the bus's stop line.
+      {Root::Builtin, "Limit30.bmp", 36, 37, false},
+      {Root::Builtin, "Limit50.bmp", 36, 37, false},
+      {Root::Builtin, "Limit80.bmp", 36, 37, false},
+      {Root::Builtin, "Limit100.bmp", 36, 37, false},
+      {Root::Builtin, "ZonaDveri.bmp", 499, 9, false},
+      {Root::Builtin, "StaniVZone.bmp", 17, 60, true},
+      {Root::Builtin, "StaniMimo.bmp", 17, 60, true},
+      {Root::Builtin, "StopCara.bmp", 8, 38, false},
   };
   for (int n = 1; n <= 9; ++n) {
     t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
     t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + ".bmp", 81, 25, true});
+    t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + "Zamceno.bmp", 81, 25, true});
   }
-  const int mapWidths[24] = {464, 653, 465, 354, 743, 586, 581, 464, 464,  743, 354, 743,
-                             354, 464, 503, 578, 465, 464, 465, 864, 1795, 530, 508, 1398};
+  // Each piece as wide as the tile the route shows it in.
   for (int n = 1; n <= 24; ++n)
-    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", mapWidths[n - 1], 265, false});
+    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", kz::mapPieceWidth(n), 265, false});
   range(t, "Textures/Vozy/Kolo", 1, 4, ".bmp", 41, 41, true);
   for (const char* stem : {"KarosaB731/KarosaB731a", "KarosaB732/KarosaB732a", "Renault/KarosaRenaulta",
                            "KarosaB951E/KarosaB951Ea", "Citelis/Citelisa"})
@@ -148,7 +159,7 @@ const std::vector<std::string> kSounds = {
     "Troubeni1", "Troubeni2",      "Troubeni3",     "Zvony1",      "Zvony2",   "Ptaci1",      "Ptaci2",
     "Ptaci3",    "Vrtani",         "KarosaOpen",    "KarosaClose", "Potlesk",  "KarosaAlarm", "RenaultAlarm",
     "Auta1",     "Auta2",          "Autobus1",      "Policie",     "Tlacitko", "MotorKarosa", "MotorCitelis",
-    "Brzda",     "VzduchOtevreni", "VzduchZavreni", "MimoZastavku"};
+    "Brzda",     "VzduchOtevreni", "VzduchZavreni", "MimoZastavku", "KonecJizdy"};
 // The engine loops among them, and the announcements of the 20 stops and of
 // the terminus.
 const std::vector<std::string> kEngineLoops = {"MotorKarosa", "MotorCitelis"};
@@ -499,7 +510,7 @@ TEST(Sounds, RewardsAndWarningsStandOutOverTheStreet) {
 TEST(Sounds, NoSoundPeaksAboveWhatTheMixerLeavesRoomFor) {
   std::vector<std::pair<std::string, double>> limits;
   for (const std::string& name : kSounds) limits.emplace_back(name, 0.85);
-  for (const char* name : {"MotorKarosa", "MotorCitelis", "Brzda", "VzduchOtevreni", "VzduchZavreni"})
+  for (const char* name : {"MotorKarosa", "MotorCitelis", "Brzda", "VzduchOtevreni", "VzduchZavreni", "KonecJizdy"})
     std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.first == name; })->second = 0.7;
   for (const std::string& name : announcements()) limits.emplace_back(name, 0.8);
   for (const auto& [name, limit] : limits) {

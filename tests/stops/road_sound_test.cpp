@@ -169,7 +169,7 @@ TEST(RoadSound, TheEngineIdlesAtAStandAndRisesWithTheSpeed) {
   EXPECT_EQ(h.events[0].what, "silence");
 }
 
-TEST(RoadSound, TheCitelisHasItsOwnEngineAndTheOverSpeedStopSilencesIt) {
+TEST(RoadSound, TheCitelisHasItsOwnEngineAndTheOverSpeedStopSilencesItWithAGong) {
   Session s(treeRun(2));
   Game& g = s.game();
   g.c.editSave->setCaption("9");
@@ -187,7 +187,11 @@ TEST(RoadSound, TheCitelisHasItsOwnEngineAndTheOverSpeedStopSilencesIt) {
   EXPECT_TRUE(g.c.panPoznamka->visible());
   const Heard h = listen(s);
   EXPECT_EQ(h.engine, "engine -");
-  EXPECT_EQ(h.events.back().what, "silence");
+  // The road falls silent, then the stop by a rule sounds its gong on the
+  // air layer, beside the effect channel.
+  ASSERT_GE(h.events.size(), 2u);
+  EXPECT_EQ(h.events[h.events.size() - 2].what, "silence");
+  EXPECT_EQ(h.events.back().what, "air Zvuky/KonecJizdy.wav");
 }
 
 // The layers beside the effect channel leave it as it was: the doors of a

@@ -83,14 +83,14 @@ TEST(Timetable, TheOnTimeWindowRunsFromOneMinuteEarlyToThreeLate) {
     SCOPED_TRACE(k.caption);
     AtZdiby z;
     ASSERT_EQ(z.g.v.doorState, kDoorsOpen);
-    EXPECT_EQ(z.g.c.labDalsiPlan->caption(), "další 8.00");
+    EXPECT_EQ(z.g.c.labDalsiPlan->caption(), "další: Zdiby 8.00");
     z.departAt(k.h, k.m, k.s);
     ASSERT_EQ(z.g.v.doorState, kDoorsClosed);
     EXPECT_EQ(z.g.v.lastDelay, k.delay);
     EXPECT_EQ(z.g.c.labZpozdeni->caption(), k.caption);
     EXPECT_EQ(z.g.c.labPresnost->caption(), k.word);
     EXPECT_EQ(z.g.v.stopsOnTime, std::string(k.word) == "včas" ? 1 : 0);
-    EXPECT_EQ(z.g.c.labDalsiPlan->caption(), "další 8.01");  // Šimice, a minute out
+    EXPECT_EQ(z.g.c.labDalsiPlan->caption(), "další: Šimice 8.01");  // a minute out
     EXPECT_EQ(z.g.c.labZpozdeni->font().color, k.colour);
     EXPECT_EQ(z.g.c.labPresnost->font().color, k.colour);
   }
@@ -154,7 +154,8 @@ TEST(Timetable, AWholeShiftIsReportedWithTheTimesOfItsStops) {
     // verdict's colour, and the planned time of the next stop.
     shot(s, "timetable-dashboard.png");
     const Control& box = *g.c.panZpozdeni;
-    EXPECT_EQ(g.c.labDalsiPlan->caption(), "další " + formatClock(m.startHour * 3600 + kLine20[5].minute * 60, false));
+    EXPECT_EQ(g.c.labDalsiPlan->caption(), "další: " + std::string(kLine20[5].name) + " " +
+                                               formatClock(m.startHour * 3600 + kLine20[5].minute * 60, false));
     int inColour = 0;
     for (int y = box.absTop(); y < box.absTop() + box.height(); ++y)
       for (int x = box.absLeft(); x < box.absLeft() + box.width(); ++x)

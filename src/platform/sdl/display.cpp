@@ -30,7 +30,7 @@ void shownWindowSize(SDL_Window* window, int& width, int& height) {
 #endif
 }
 
-void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed) {
+void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
   bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
@@ -48,15 +48,15 @@ void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bo
   const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                       s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                       s->pitch % 4 == 0;
-  stats_.surface(s, direct);
-  const std::uint64_t t0 = stats_.clock();
+  stats.surface(s->w, s->h, s->format->BytesPerPixel, direct);
+  const std::uint64_t t0 = stats.clock();
   if (direct) {
     Frame view(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4);
     compositor.compose(scene, view);
   } else {
     compositor.compose(scene, f);
   }
-  stats_.composed(t0);
+  stats.composed(t0);
   rects_.clear();
   auto* base = static_cast<std::uint8_t*>(s->pixels);
   if (direct) {

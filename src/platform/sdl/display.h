@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/sdl/frame_stats.h"
 #include "toolkit/compose.h"
+#include "toolkit/frame_stats.h"
 #include "toolkit/scaler.h"
 
 struct SDL_Window;
@@ -25,19 +25,18 @@ void shownWindowSize(SDL_Window* window, int& width, int& height);
 // black bars around it.
 class Presenter {
  public:
-  Presenter(SDL_Window* w, FrameStats& stats) : window_(w), stats_(stats) {}
+  explicit Presenter(SDL_Window* w) : window_(w) {}
 
   // Composes and shows one frame: only what changed since the last one is
   // drawn and handed to the display. When the window is exactly the scene's
   // size in the frame's own pixel layout the scene is drawn straight into it.
-  void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed);
+  void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats);
 
   // Window pixel to frame pixel.
   bool toFrame(int wx, int wy, int& fx, int& fy) const { return scaler_.toFrame(wx, wy, fx, fy); }
 
  private:
   SDL_Window* window_;
-  FrameStats& stats_;
   SDL_Surface* surface_ = nullptr;
   std::vector<SDL_Rect> rects_;
   int sw_ = -1, sh_ = -1;        // of the surface

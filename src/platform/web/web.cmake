@@ -101,7 +101,7 @@ add_custom_command(
 add_library(kz_builtin STATIC ${CMAKE_BINARY_DIR}/builtin_data.cpp)
 target_link_libraries(kz_builtin PUBLIC kz_toolkit)
 # The headless session and the runner's language: the page's test mode.
-add_library(kz_headless STATIC src/app/session.cpp src/app/runner.cpp)
+add_library(kz_headless STATIC src/app/loop.cpp src/app/session.cpp src/app/runner.cpp)
 target_link_libraries(kz_headless PUBLIC kz_game kz_builtin)
 
 # The font files the desktop game uses here, found by the host's fontconfig,
@@ -117,7 +117,13 @@ foreach(face "Liberation Sans:weight=80|LiberationSans-Regular" "Liberation Sans
   execute_process(COMMAND fc-match -f "%{file}" "${pattern}:slant=0:width=100" OUTPUT_VARIABLE file
                   COMMAND_ERROR_IS_FATAL ANY)
   configure_file(${file} ${KZ_WEB_FONTS}/${name}.ttf COPYONLY)
+  # Each font's licence goes with it: its Debian package's copyright file.
+  execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  configure_file(/usr/share/doc/${owner}/copyright ${CMAKE_BINARY_DIR}/site/licences/${owner}.txt COPYONLY)
 endforeach()
+# The game's own licence beside the fonts'.
+configure_file(${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_BINARY_DIR}/site/licences/COPYING.txt COPYONLY)
 
 # The page: kurzovka.js, kurzovka.wasm.gz and kurzovka.data.gz (the data tree
 # and the fonts, loaded before the game starts) beside index.html and page.js.
@@ -125,7 +131,7 @@ set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 file(GLOB KZ_WEB_SRC CONFIGURE_DEPENDS src/platform/web/*.cpp)
 list(REMOVE_ITEM KZ_WEB_SRC ${KZ_WEB_DIR}/web_fonts.cpp)
-add_executable(kurzovka ${KZ_WEB_SRC})
+add_executable(kurzovka src/app/web_main.cpp ${KZ_WEB_SRC})
 target_link_libraries(kurzovka PRIVATE kz_headless)
 set_target_properties(kurzovka PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KZ_SITE} SUFFIX ".js"
                                           LINK_DEPENDS "${KZ_WEB_DIR}/storage.js;${KZ_DATA_STAMP}")

@@ -287,9 +287,82 @@ void livery(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
   cairo_restore(cr);
 }
 
+// What tells the models apart at a glance, beyond their outlines: the
+// B731 is the plain classic; the B732 carries a dark window band with its
+// top lights and two big roof vents; the B951 a raised route-number dome
+// over a dark front; the Renault its engine tower at the rear; the Citelis a
+// roof fairing the whole length and a chrome line along its low floor.
+void markBehind(cairo_t* cr, const BusModel& m) {
+  if (m.mark == BusModel::Mark::RoofFairing) {
+    roundedRect(cr, m.x0 + 20, m.roof - 9, m.x1 - m.x0 - 60, 11, 5);
+    paint(cr, hex(0xD9DDE2), Look{1.2, 0.35, 0.2}.withLine(hex(0x7A808A)));
+  }
+}
+
+void markOver(cairo_t* cr, const BusModel& m, const Livery& l) {
+  using Mark = BusModel::Mark;
+  switch (m.mark) {
+    case Mark::Classic:
+      break;
+    case Mark::TwinVents:
+      // A dark band round the side windows, and two tall roof vents.
+      for (const Span& s : windowSpans(m)) {
+        roundedRect(cr, s.a + 1, m.winTop - 3, s.b - s.a - 2, m.winBottom - m.winTop + 6, 3);
+        stroke(cr, kRubber, 2.6);
+      }
+      for (double x : {m.x0 + 60.0, m.x0 + 300.0}) {
+        roundedRect(cr, x, 0.5, 34, m.roof + 2, 2);
+        paint(cr, hex(0x3A3E46), Look{1.1, 0.3, 0.1});
+        for (int k = 0; k < 4; ++k) {
+          line(cr, x + 6 + k * 7, 2, x + 6 + k * 7, m.roof + 1);
+          stroke(cr, hex(0x1A1C20), 1.2);
+        }
+      }
+      break;
+    case Mark::FrontDome:
+      // A raised dome over the front with the route on its display, and the
+      // dark front mask under the windscreen.
+      roundedRect(cr, m.x1 - 92, 0.5, 70, m.winTop - 3, 4);
+      paint(cr, hex(0x1C1E24), Look{1.2, 0.25, 0.1});
+      useFont(cr, Face::SansCondBold, 9);
+      setColor(cr, hex(0xFFA21F));
+      text(cr, m.x1 - 57, m.winTop - 6, "20 KLUTOVELY", Align::Centre);
+      polygon(cr,
+              {{m.x1 - 10, m.winBottom + 4}, {m.x1, m.winBottom + 4}, {m.x1, m.skirt - 10}, {m.x1 - 8, m.skirt - 10}});
+      paint(cr, hex(0x1C1E24), Look::flat(0));
+      break;
+    case Mark::EngineTower:
+      // The engine tower at the rear, in the body's colour, rising above the
+      // roof with its cooling slits, and the engine bay's grille below.
+      polygon(cr, {{m.x0 + 0.5, m.winTop + 6},
+                   {m.x0 + 0.5, 3},
+                   {m.x0 + 4, 0.5},
+                   {m.x0 + 40, 0.5},
+                   {m.x0 + 46, m.roof + 4},
+                   {m.x0 + 46, m.winTop + 6}});
+      paint(cr, darker(l.body, 0.12), Look{1.3, 0.3, 0.2}.withLine(ink(l.body)));
+      for (int k = 0; k < 5; ++k) {
+        line(cr, m.x0 + 9 + k * 7, 4, m.x0 + 9 + k * 7, m.winTop + 2);
+        stroke(cr, hex(0x2A2C32), 1.8);
+      }
+      for (int k = 0; k < 7; ++k) {
+        line(cr, m.x0 + 6, m.belt + 9 + k * 3.2, m.x0 + 34, m.belt + 9 + k * 3.2);
+        stroke(cr, ink(l.body), 1.1);
+      }
+      break;
+    case Mark::RoofFairing:
+      line(cr, m.x0 + 6, m.skirt - 24, m.x1 - 8, m.skirt - 24);
+      stroke(cr, hex(0xE8ECF0), 2.2);
+      line(cr, m.x0 + 6, m.skirt - 22.8, m.x1 - 8, m.skirt - 22.8);
+      stroke(cr, hex(0x8A9098), 0.8);
+      break;
+  }
+}
+
 }  // namespace
 
 void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool mirrored) {
+  markBehind(cr, m);
   roofDetails(cr, m, l);
   bodyPath(cr, m);
   paint(cr, l.body, Look::flat(0));
@@ -298,6 +371,8 @@ void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool 
   windows(cr, m, l);
   windscreen(cr, m);
   destinationBoard(cr, m, mirrored);
+  // Under the doors, which the game lays over the bus exactly where they are.
+  markOver(cr, m, l);
   for (int k = 0; k < 3; ++k) drawDoor(cr, m.doors, m.doorX[k], m.doorY[k], 0, false);
   lamps(cr, m);
   bodyPath(cr, m);

@@ -21,16 +21,18 @@ namespace {
 struct Body {
   double x0, x1, roof, winTop, winBottom, belt, skirt;
   int style;
+  BusModel::Mark mark;
 };
+using Mark = BusModel::Mark;
 
 // clang-format off
 constexpr Body kBodies[5] = {
-//   rear  front  roof  window top, bottom  belt  skirt  style
-    {3,    395,   4,    20,  57,            60,   97,    0},  // Karosa B731
-    {16,   408,   6,    22,  59,            62,   98,    0},  // Karosa B732
-    {6,    443,   7,    22,  66,            69,   100,   2},  // Kar. Renault
-    {9,    386,   4,    20,  58,            61,   96,    1},  // Karosa B951
-    {8,    438,   11,   24,  66,            69,   100,   3},  // Irisbus Citelis
+//   rear  front  roof  window top, bottom  belt  skirt  style  mark
+    {3,    395,   4,    20,  57,            60,   97,    0,     Mark::Classic},      // Karosa B731
+    {16,   408,   6,    22,  59,            62,   98,    0,     Mark::TwinVents},    // Karosa B732
+    {6,    443,   7,    22,  66,            69,   100,   2,     Mark::EngineTower},  // Kar. Renault
+    {9,    386,   4,    20,  58,            61,   96,    1,     Mark::FrontDome},    // Karosa B951
+    {8,    438,   11,   24,  66,            69,   100,   3,     Mark::RoofFairing},  // Irisbus Citelis
 };
 // clang-format on
 
@@ -52,7 +54,8 @@ BusModel dressed(const kz::BusModelInfo& g, const Body& b) {
           b.winBottom,
           b.belt,
           b.skirt,
-          b.style};
+          b.style,
+          b.mark};
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ struct BusModel {
   double x0, x1;  // rear and front ends
   double roof, winTop, winBottom, belt, skirt;
   int style;  // 0 Karosa 700, 1 Karosa 900, 2 Renault, 3 Citelis
+  // What tells this model from the others at a glance, beside its style.
+  enum class Mark { Classic, TwinVents, FrontDome, EngineTower, RoofFairing } mark;
 };
 
 inline constexpr int kDoorHeight = 81;

@@ -142,9 +142,7 @@ void doorPocket(cairo_t* cr, bool lit) {
   text(cr, 38.5, 25.5, "D", Align::Centre);
 }
 
-Picture lowerPanel() {
-  Canvas cv(809, 41, false);
-  cairo_t* cr = cv.cr();
+void drawLowerPanel(cairo_t* cr) {
   brushedMetal(cr, 809, 41);
   // Sunken pockets behind the numbers and the gauge.
   display(cr, 50, 3, 62, 35, hex(0xC0C0C0));
@@ -186,6 +184,31 @@ Picture lowerPanel() {
     screw(cr, x, 10);
     screw(cr, x, 31);
   }
+}
+
+Picture lowerPanel() {
+  Canvas cv(809, 41, false);
+  drawLowerPanel(cv.cr());
+  return cv.finish();
+}
+
+// The limit in force, in the speedometer's pocket between the digits and
+// "km/h": the road sign's face on the strip cut out under it (window x 496,
+// y 558). The 101 of no limit shows the "100" sign that sets it.
+Picture limitLamp(const char* limit) {
+  Canvas cv(36, 37, false);
+  cairo_t* cr = cv.cr();
+  cairo_translate(cr, -496, -2);
+  drawLowerPanel(cr);
+  const double cx = 514, cy = 20.5;
+  circle(cr, cx, cy, 16);
+  paint(cr, pal::kSignRed, Look{1.2, 0.25, 0.2}.withLine(hex(0x6A1010)));
+  circle(cr, cx, cy, 12);
+  paint(cr, pal::kWhite, Look{0.6, 0, 0.12}.withLine(hex(0xA01818)));
+  setColor(cr, hex(0x15151A));
+  const bool three = limit[2] != 0;
+  useFont(cr, three ? Face::SansCondBold : Face::SansBold, three ? 11 : 13.5);
+  text(cr, cx + 0.1, cy + (three ? 4.1 : 4.8), limit, Align::Centre);
   return cv.finish();
 }
 
@@ -238,7 +261,8 @@ Picture junctionLamp(LampAspect lit) {
 
 // A word on a rounded plate for a bitmap button. The corners are magenta,
 // the colour the button leaves out, so the face shows around the plate.
-Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
+// A plate with a word, and a padlock at its right end for a locked shift.
+Picture plateGlyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px, bool padlock) {
   Canvas cv(w, h, true);
   cairo_t* cr = cv.cr();
   roundedRect(cr, 0.5, 0.5, w - 1, h - 1.6, 4);
@@ -261,11 +285,36 @@ Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
   double base = (h - 1) / 2.0 + (fe.ascent - fe.descent) / 2.0 - 0.5;
+  // The word moves left to make room for the padlock.
+  const double cx = padlock ? (w - 14) / 2.0 + 1 : w / 2.0;
   setColor(cr, darker(plate, 0.6));
-  text(cr, w / 2.0 + 1, base + 1, word, Align::Centre);
+  text(cr, cx + 1, base + 1, word, Align::Centre);
   setColor(cr, ink);
-  text(cr, w / 2.0, base, word, Align::Centre);
+  text(cr, cx, base, word, Align::Centre);
+  if (padlock) {
+    const double lx = w - 16, ly = h / 2.0 - 1;
+    const Rgb brass = hex(0xE8B830);
+    // The shackle, then the body with its keyhole.
+    cairo_new_path(cr);
+    cairo_arc(cr, lx + 5.5, ly, 3.4, M_PI, 0);
+    cairo_set_line_width(cr, 1.8);
+    setColor(cr, lighter(brass, 0.3));
+    cairo_stroke(cr);
+    roundedRect(cr, lx, ly, 11, 8, 1.5);
+    setColor(cr, brass);
+    cairo_fill_preserve(cr);
+    setColor(cr, darker(brass, 0.55));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, lx + 4.7, ly + 2.2, 1.6, 3.4);
+    setColor(cr, darker(brass, 0.7));
+    cairo_fill(cr);
+  }
   return cv.finish();
+}
+
+Picture glyph(int w, int h, const char* word, Rgb plate, Rgb ink, double px) {
+  return plateGlyph(w, h, word, plate, ink, px, false);
 }
 
 }  // namespace
@@ -274,6 +323,8 @@ void addDashboard(Catalogue& c) {
   c.bmp(Tree::Data, "Textures/PanelHorni.bmp", upperPanel);
   c.bmp(Tree::Data, "Textures/PanelDolni.bmp", lowerPanel);
   c.bmp(Tree::Builtin, "LampaDvere.bmp", [] { return stripEnd(0, 48, [](cairo_t* cr) { doorPocket(cr, true); }); });
+  for (const char* limit : {"30", "50", "80", "100"})
+    c.bmp(Tree::Builtin, std::string("Limit") + limit + ".bmp", [limit] { return limitLamp(limit); });
   const std::pair<const char*, LampAspect> aspects[] = {
       {"A", LampAspect::Green}, {"B", LampAspect::Amber}, {"C", LampAspect::Red}};
   for (auto [letter, aspect] : aspects)
@@ -287,6 +338,12 @@ void addDashboard(Catalogue& c) {
     c.bmp(Tree::Builtin, "GlyphLevel" + std::to_string(n) + ".bmp", [=] {
       std::string word = "Level " + std::to_string(n);
       return glyph(81, 25, word.c_str(), navy, yellow, 12.5);
+    });
+  // A locked shift: a slate plate, a pale word and a padlock.
+  for (int n = 1; n <= 9; ++n)
+    c.bmp(Tree::Builtin, "GlyphLevel" + std::to_string(n) + "Zamceno.bmp", [=] {
+      std::string word = "Level " + std::to_string(n);
+      return plateGlyph(81, 25, word.c_str(), hex(0x4A4E58), hex(0xA8ACB4), 12, true);
     });
   c.bmp(Tree::Builtin, "GlyphZpet.bmp", [=] { return glyph(153, 33, "ZPĚT", hex(0x8B0000), yellow, 17); });
 }

@@ -293,6 +293,27 @@ Buffer notHere() {
   return b;
 }
 
+// The end of a drive by a rule: three falling notes of a dashboard gong,
+// longer and lower than "not here", each dying away under the next.
+Buffer ruleStop() {
+  Buffer b(static_cast<std::size_t>(samples(0.95)));
+  const double notes[] = {659, 523, 392};
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    double t = timeOf(static_cast<int>(i)), v = 0;
+    for (int k = 0; k < 3; ++k) {
+      const double since = t - 0.18 * k;
+      if (since < 0) continue;
+      const double env = std::min(1.0, since / 0.006) * std::exp(-since / 0.22);
+      const double f = notes[k];
+      v += env * (std::sin(2 * M_PI * f * since) + 0.35 * std::sin(2 * M_PI * 2 * f * since) +
+                  0.12 * std::sin(2 * M_PI * 3.01 * f * since));
+    }
+    b[i] = static_cast<float>(v);
+  }
+  finish(b, 0.68);
+  return b;
+}
+
 // The button click: a short tick with a small bright body.
 Buffer click() {
   Buffer b(static_cast<std::size_t>(samples(0.08)));
@@ -334,6 +355,7 @@ void addSounds(Catalogue& c) {
   c.wav("Zvuky/RenaultAlarm.wav", [] { return sound(beeper()); });
   c.wav("Zvuky/Tlacitko.wav", [] { return sound(click()); });
   c.wav("Zvuky/MimoZastavku.wav", [] { return sound(notHere()); });
+  c.wav("Zvuky/KonecJizdy.wav", [] { return sound(ruleStop()); });
 }
 
 }  // namespace ag

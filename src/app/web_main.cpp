@@ -6,66 +6,31 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/loop.h"
 #include "app/runner.h"
 #include "app/session.h"
+#include "platform/web/web_screen.h"
 #include "platform/web/web_sound.h"
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/gamepad.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
-#include "shell/road_sound.h"
-#include "toolkit/clock.h"
-#include "toolkit/compose.h"
+#include "shell/savefile.h"
 #include "toolkit/font.h"
-
-EM_JS(void, kz_blit, (const std::uint32_t* rgba, int x, int y, int w, int h), { Module.kzBlit(rgba, x, y, w, h); });
 
 namespace kz {
 namespace {
 
-// The browser's storage is the player's home: the page mounts it at /persist.
-PlayerFiles webPlayerFiles() {
-  return locatePlayerFiles("", true, [](const char* name) -> const char* {
-    if (std::string_view(name) == "XDG_DATA_HOME") return "/persist/data";
-    if (std::string_view(name) == "XDG_CONFIG_HOME") return "/persist/config";
-    return nullptr;
-  });
-}
-
-// The canvas's pixels: RGBA bytes, converted from the frame where it changed.
-static_assert(std::endian::native == std::endian::little);
-class CanvasPresenter {
- public:
-  void show(const Frame& f, const std::vector<Rect>& damage) {
-    for (const Rect& d : damage) {
-      for (int y = d.y0; y < d.y1; ++y) {
-        const std::uint32_t* src = f.pixels.data() + static_cast<std::size_t>(y) * f.stride;
-        std::uint32_t* dst = &rgba_[static_cast<std::size_t>(y) * 800];
-        // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word.
-        for (int x = d.x0; x < d.x1; ++x) {
-          const std::uint32_t p = src[x];
-          dst[x] = 0xFF000000u | (p & 0x00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
-        }
-      }
-      kz_blit(rgba_.data(), d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0);
-    }
-  }
-
- private:
-  std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(800 * 600);
-};
-
 struct WebGame {
   PlayerFiles files = webPlayerFiles();
-  std::string savePath = files.path("Data//Data.dll");
+  std::string savePath = files.path(kSaveFile);
   AssetStore assets;
   WebSound sound{assets};
   WebLayers layers{sound};
@@ -73,17 +38,16 @@ struct WebGame {
   ErrorReporter errors{&box};
   FontSystem fonts;
   std::unique_ptr<Game> game;
-  Compositor compositor{fonts};
-  Frame frame;
-  CanvasPresenter presenter;
-  Gamepad pad;  // the keyboard's auto-repeat rhythm is not known here: X's defaults
+  // The keyboard's auto-repeat rhythm is not known here: the pad repeats in
+  // X's defaults.
+  std::unique_ptr<GameLoop> loop;
+  CanvasScreen screen;
   double origin = 0;
-  bool exposed = true;
 };
 
 std::unique_ptr<WebGame> gWeb;
 bool gFailed = false;
-CanvasPresenter gTestPresenter;
+CanvasScreen gTestScreen;
 std::string gReply;
 
 // Runs one call of the page on the game. Nothing should throw out of it; if
@@ -116,36 +80,29 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
     w.files.prepare(w.savePath);
     w.files.prepare(w.files.settingsPath());
     registerBuiltins(w.assets);
-    w.game =
-        std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), "Data//Data.dll",
-                                        loadSettings(w.files.settingsPath()), w.files.settingsPath(), &w.layers});
+    std::string settingsProblem;
+    Settings settings = loadSettings(w.files.settingsPath(), &settingsProblem);
+    w.game = std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), kSaveFile,
+                                             settings, w.files.settingsPath(), &w.layers, settingsProblem});
     w.origin = now;
     w.game->dispatch(FormCreate);
+    // Said once, at the start: what this run cannot keep, and why.
+    for (const std::string& warning : w.files.warnings()) w.errors.report(warning);
+    w.loop = std::make_unique<GameLoop>(*w.game, w.fonts, LoopPace{});
   });
 }
 
-// One animation frame: every timer tick due by now runs, by the same rules as
-// on the desktop (ticks merged only after a long stall, such as a hidden
-// page), then what changed is shown. Returns how long the page may wait
-// before the next frame, in ms (as the desktop loop sleeps to the next timer;
-// input wakes it sooner), or -1 once the game has closed.
+// One animation frame: a turn of the loop, by the same rules as on the
+// desktop (ticks merged only after a long stall, such as a hidden page).
+// Returns how long the page may wait before the next frame, in ms (as the
+// desktop loop sleeps to the next timer; input wakes it sooner), or -1 once
+// the game has closed.
 EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
   int wait = -1;
   guarded([&](WebGame& w) {
-    Game& g = *w.game;
     const auto t = static_cast<std::int64_t>(now - w.origin);
-    if (!g.closed()) w.pad.tick(g, t);
-    if (!g.closed()) g.advance(t, TimerPacing::merge(g.scene.scheduler(), t));
-    if (g.closed()) return;
-    if (g.scene.dirty() || w.exposed) {
-      if (w.exposed) w.compositor.invalidate();
-      w.compositor.compose(g.scene, w.frame);
-      w.presenter.show(w.frame, w.compositor.damage());
-      g.scene.clearDirty();
-      w.exposed = false;
-    }
-    std::int64_t wake = TimerPacing::nextWake(g.scene.scheduler(), t);
-    if (w.pad.nextDue() >= 0) wake = wake < 0 ? w.pad.nextDue() : std::min(wake, w.pad.nextDue());
+    const std::int64_t wake = w.loop->step(t, &w.screen);
+    if (w.game->closed()) return;
     wait = wake < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(wake - t, 1000));
   });
   return gFailed ? -1 : wait;
@@ -167,31 +124,17 @@ EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
 EMSCRIPTEN_KEEPALIVE void kz_pad(int pad, int control, int down, double now) {
   if (control < 0 || control > static_cast<int>(PadControl::RightTrigger)) return;
   guarded([&](WebGame& w) {
-    w.pad.set(*w.game, pad, static_cast<PadControl>(control), down != 0, static_cast<std::int64_t>(now - w.origin));
+    w.loop->pad().set(*w.game, pad, static_cast<PadControl>(control), down != 0,
+                      static_cast<std::int64_t>(now - w.origin));
   });
 }
 EMSCRIPTEN_KEEPALIVE void kz_pad_gone(int pad) {
-  guarded([&](WebGame& w) { w.pad.drop(pad); });
+  guarded([&](WebGame& w) { w.loop->pad().drop(pad); });
 }
 // F5 to F10 turn the engine, the announcements and the effects down and up,
 // as on the desktop.
 EMSCRIPTEN_KEEPALIVE void kz_function_key(int n) {
-  struct VolumeKey {
-    int n;
-    VolumeLayer layer;
-    int step;
-  };
-  // clang-format off
-  static constexpr VolumeKey kKeys[] = {
-      {5, VolumeLayer::Engine,        -10}, {6,  VolumeLayer::Engine,        +10},
-      {7, VolumeLayer::Announcements, -10}, {8,  VolumeLayer::Announcements, +10},
-      {9, VolumeLayer::Effects,       -10}, {10, VolumeLayer::Effects,       +10},
-  };
-  // clang-format on
-  guarded([&](WebGame& w) {
-    for (const VolumeKey& k : kKeys)
-      if (k.n == n) setVolume(*w.game, k.layer, volume(*w.game, k.layer) + k.step);
-  });
+  guarded([&](WebGame& w) { w.loop->functionKey(n, false, &w.screen); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_click(int x, int y) {
   guarded([&](WebGame& w) { w.game->click(x, y); });
@@ -228,8 +171,8 @@ EMSCRIPTEN_KEEPALIVE const char* kz_query(const char* what) {
 EMSCRIPTEN_KEEPALIVE const char* kz_run_script(const char* script, unsigned seed) {
   const PlayerFiles files = webPlayerFiles();
   SessionOptions opt;
-  opt.savePath = files.path("Data//Data.dll");
-  opt.shippedSavePath = "Data//Data.dll";
+  opt.savePath = files.path(kSaveFile);
+  opt.shippedSavePath = kSaveFile;
   opt.settingsPath = files.settingsPath();
   files.prepare(opt.savePath);
   files.prepare(opt.settingsPath);
@@ -239,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* kz_run_script(const char* script, unsigned seed
   std::ostringstream out, err;
   runScript(session, in, out, err);
   if (!session.game().closed()) {
-    gTestPresenter.show(session.wholeFrame(), {{0, 0, 800, 600}});
+    gTestScreen.blit(session.wholeFrame(), {{0, 0, kSceneWidth, kSceneHeight}});
   }
   gReply = out.str();
   std::istringstream errs(err.str());

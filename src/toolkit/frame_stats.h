@@ -3,8 +3,6 @@
 // is empty and inlined away.
 #pragma once
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -26,8 +24,12 @@ class FrameStats {
   FrameStats(const FrameStats&) = delete;
   FrameStats& operator=(const FrameStats&) = delete;
 
-  // The performance counter, for the spans below.
-  std::uint64_t clock() const { return SDL_GetPerformanceCounter(); }
+  // The performance counter (ns), for the spans below.
+  std::uint64_t clock() const {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+  }
 
   // Once a turn of the loop, after the timers ran.
   void turn(std::int64_t now, bool dirty) {
@@ -36,10 +38,10 @@ class FrameStats {
   }
 
   // The window surface the frames go to, told once.
-  void surface(const SDL_Surface* s, bool direct) {
+  void surface(int width, int height, int bytesPerPixel, bool direct) {
     if (toldSurface_) return;
     toldSurface_ = true;
-    std::fprintf(stderr, "window surface %dx%d, %d bytes a pixel, %s\n", s->w, s->h, s->format->BytesPerPixel,
+    std::fprintf(stderr, "window surface %dx%d, %d bytes a pixel, %s\n", width, height, bytesPerPixel,
                  direct ? "drawn into directly" : "copied into");
   }
 
@@ -67,7 +69,7 @@ class FrameStats {
   }
 
   ~FrameStats() {
-    const double us = frames_ ? 1e6 / static_cast<double>(SDL_GetPerformanceFrequency()) / frames_ : 0.0;
+    const double us = frames_ ? 1e-3 / static_cast<double>(frames_) : 0.0;
     std::fprintf(stderr, "frames %lld late %lld longest wait %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
                  static_cast<long long>(frames_), static_cast<long long>(late_), static_cast<long long>(worst_),
                  us * static_cast<double>(compose_), us * static_cast<double>(busy_));
@@ -77,7 +79,7 @@ class FrameStats {
   std::chrono::steady_clock::time_point started_;
   std::int64_t lastTurn_;
   std::int64_t frames_ = 0, late_ = 0, worst_ = 0, changedAt_ = -1;
-  std::uint64_t busy_ = 0;     // performance-counter ticks spent composing and presenting
+  std::uint64_t busy_ = 0;     // ns spent composing and presenting
   std::uint64_t compose_ = 0;  // of which composing
   bool toldSurface_ = false;
 };
@@ -91,7 +93,7 @@ class FrameStats {
   FrameStats& operator=(const FrameStats&) = delete;
   std::uint64_t clock() const { return 0; }
   void turn(std::int64_t, bool) {}
-  void surface(const SDL_Surface*, bool) {}
+  void surface(int, int, int, bool) {}
   void composed(std::uint64_t) {}
   void presented(std::int64_t, std::int64_t, std::uint64_t) {}
 };

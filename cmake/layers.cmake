@@ -1,0 +1,55 @@
+# What each layer of the code may include. A file including a header of a
+# layer it must not see fails the build:
+#   toolkit                 nothing of the game, the programs or the platforms
+#   shell                   no feature (world, driving, stops), no program, no platform
+#   world, driving, stops   no program, no platform
+#   platform                no program (it serves them; app/ drives it)
+# and the toolkit and the game logic never include SDL.
+#   cmake -DSRC=src -P layers.cmake               checks every layer
+#   cmake -DLAYER=shell -DDIR=dir -P layers.cmake checks DIR by one layer's rule
+cmake_policy(VERSION 3.25)
+set(kz_layers toolkit shell world driving stops platform)
+set(kz_forbid_toolkit shell world driving stops app platform)
+set(kz_forbid_shell world driving stops app platform)
+set(kz_forbid_world app platform)
+set(kz_forbid_driving app platform)
+set(kz_forbid_stops app platform)
+set(kz_forbid_platform app)
+set(kz_no_sdl toolkit shell world driving stops)
+
+set(kz_failures "")
+function(kz_check_layer layer dir)
+  list(JOIN kz_forbid_${layer} "|" alternatives)
+  set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"][./]*(${alternatives})/")
+  if(layer IN_LIST kz_no_sdl)
+    string(APPEND pattern "|^[ \t]*#[ \t]*include[ \t]*<SDL")
+  endif()
+  file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
+  set(found "")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "${pattern}")
+    foreach(line IN LISTS lines)
+      string(APPEND found "\n  ${f}: ${line}")
+    endforeach()
+  endforeach()
+  if(found)
+    if(layer STREQUAL "toolkit")
+      set(what "The toolkit must not include the layers above it:")
+    else()
+      list(JOIN kz_forbid_${layer} ", " names)
+      set(what "src/${layer} must not include ${names}:")
+    endif()
+    set(kz_failures "${kz_failures}${what}${found}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(DEFINED LAYER)
+  kz_check_layer(${LAYER} "${DIR}")
+else()
+  foreach(layer IN LISTS kz_layers)
+    kz_check_layer(${layer} "${SRC}/${layer}")
+  endforeach()
+endif()
+if(kz_failures)
+  message(FATAL_ERROR "${kz_failures}")
+endif()

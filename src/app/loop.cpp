@@ -1,0 +1,88 @@
+#include "app/loop.h"
+
+#include <algorithm>
+
+#include "shell/game.h"
+#include "shell/road_sound.h"
+#include "toolkit/clock.h"
+
+namespace kz {
+
+namespace {
+
+enum class KeyDoes { Volume, Fullscreen };
+struct FunctionKey {
+  int n;
+  KeyDoes does;
+  VolumeLayer layer;
+  int step;
+  bool repeats;  // held down, the key's auto-repeat counts as more presses
+};
+// clang-format off
+constexpr FunctionKey kFunctionKeys[] = {
+    {5,  KeyDoes::Volume, VolumeLayer::Engine,        -10, true},
+    {6,  KeyDoes::Volume, VolumeLayer::Engine,        +10, true},
+    {7,  KeyDoes::Volume, VolumeLayer::Announcements, -10, true},
+    {8,  KeyDoes::Volume, VolumeLayer::Announcements, +10, true},
+    {9,  KeyDoes::Volume, VolumeLayer::Effects,       -10, true},
+    {10, KeyDoes::Volume, VolumeLayer::Effects,       +10, true},
+    {11, KeyDoes::Fullscreen, {},                      0, false},
+};
+// clang-format on
+
+}  // namespace
+
+GameLoop::GameLoop(Game& game, FontSystem& fonts, const LoopPace& pace, std::int64_t now)
+    : game_(game), pace_(pace), pad_(pace.padRhythm), compositor_(fonts), stats_(pace.started, now) {}
+
+std::int64_t GameLoop::step(std::int64_t now, Screen* screen) {
+  const bool merge = pace_.realClock && TimerPacing::merge(game_.scene.scheduler(), now);
+  // A held pad control repeats between the ticks, each press at its own time.
+  for (std::int64_t due; !game_.closed() && (due = pad_.nextDue()) >= 0 && due <= now;) {
+    game_.advance(due, merge);
+    pad_.tick(game_, due);
+  }
+  // Once the game has closed its time still moves on, with no handler run.
+  game_.advance(now, merge);
+  if (game_.closed()) return -1;
+  stats_.turn(now, game_.scene.dirty());
+  if (screen && (game_.scene.dirty() || exposed_) && now >= nextFrame_) {
+    const std::uint64_t t0 = stats_.clock();
+    screen->show(compositor_, game_.scene, exposed_, stats_);
+    game_.scene.clearDirty();
+    stats_.presented(now, pace_.framePeriodMs, t0);
+    exposed_ = false;
+    nextFrame_ = now + pace_.framePeriodMs;
+  }
+  return nextWake(now);
+}
+
+// The next timer tick or gamepad repeat, or the next frame while a change
+// waits to be shown.
+std::int64_t GameLoop::nextWake(std::int64_t now) const {
+  std::int64_t wake =
+      pace_.realClock ? TimerPacing::nextWake(game_.scene.scheduler(), now) : game_.scene.scheduler().nextDue();
+  const auto sooner = [&wake](std::int64_t t) { wake = wake < 0 ? t : std::min(wake, t); };
+  if (pad_.nextDue() >= 0) sooner(pad_.nextDue());
+  if (game_.scene.dirty() || exposed_) sooner(nextFrame_);
+  return wake;
+}
+
+bool GameLoop::functionKey(int n, bool repeat, Screen* screen) {
+  const FunctionKey* k =
+      std::find_if(std::begin(kFunctionKeys), std::end(kFunctionKeys), [n](const FunctionKey& f) { return f.n == n; });
+  if (k == std::end(kFunctionKeys) || (repeat && !k->repeats) || game_.closed()) return false;
+  if (k->does == KeyDoes::Volume) {
+    setVolume(game_, k->layer, volume(game_, k->layer) + k->step);
+    return true;
+  }
+  if (!screen || !screen->canSwitchFullscreen()) return false;
+  const bool on = !screen->fullscreen();
+  screen->setFullscreen(on);
+  expose();
+  game_.settings.fullscreen = on;
+  game_.keepSettings();
+  return true;
+}
+
+}  // namespace kz

@@ -1,0 +1,96 @@
+#include "shell/guide.h"
+
+#include <cctype>
+#include <string>
+
+#include "shell/activity.h"
+#include "shell/game.h"
+#include "shell/handlers.h"
+#include "shell/line20.h"
+#include "shell/menus.h"
+
+namespace kz {
+
+namespace {
+
+constexpr const char* kRefusedSound = "Zvuky//MimoZastavku.wav";
+
+// The evaluation of a finished shift is still up: its button has not been pressed.
+bool evaluationWaits(const Game& g) { return g.c.Vyhodnoceni->visible(); }
+
+// The shift the report and the warning would start again.
+int shiftDriven(const Game& g) { return g.shift.mission ? g.shift.mission->number : g.v.missionNumber; }
+
+// The design's way to a shift: "Play", the shift's button, the livery as it
+// is, "OK". Where the save text does not allow the shift the campaign screen
+// stays open, as it would for a player clicking.
+void startShiftAgain(Game& g, int mission) {
+  if (!findMission(mission)) return;
+  Label2Click(g);
+  Control& shift = missionButton(g, mission);
+  if (!shift.usable()) return;
+  shift.onClick(g);
+  if (g.c.Button1->usable()) Button1Click(g);
+}
+
+}  // namespace
+
+void updateGuide(Game& g) {
+  Controls& c = g.c;
+  const Activity a = activity(g);
+  // Behind the menus, after MENU: one line says how to finish the shift.
+  c.panCekaMenu->setVisible(c.MainMenu->visible() && evaluationWaits(g));
+  // Over a drive started under it (its shift is being recorded, not the one
+  // the evaluation judged), the throttle is dead from the start: say so at
+  // once. Over the evaluation's own end of the drive only when asked.
+  const bool overNewDrive = a == Activity::Evaluation && g.shift.recording();
+  c.panPlynCeka->setVisible(a == Activity::Evaluation && (overNewDrive || c.panPlynCeka->visible()));
+  c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
+  c.btnZnovu->setVisible(c.panPoznamka->visible() && findMission(shiftDriven(g)));
+  for (int n = 1; n <= 9; ++n) {
+    Control* best[] = {c.labRekord1, c.labRekord2, c.labRekord3, c.labRekord4, c.labRekord5,
+                       c.labRekord6, c.labRekord7, c.labRekord8, c.labRekord9};
+    Control& result = *best[n - 1];
+    result.setVisible(c.Kampan->shown() && !result.caption().empty());
+    result.setLeft(c.Kampan->left() - 6 - result.width());
+  }
+}
+
+void guideBeforeClick(Game& g) { g.c.memoZamceno->hide(); }
+
+void guideBeforeKey(Game& g, char letter) {
+  if (std::tolower(static_cast<unsigned char>(letter)) != 'p') return;
+  if (activity(g) == Activity::Evaluation) explainWaitingEvaluation(g);
+}
+
+void explainWaitingEvaluation(Game& g) {
+  if (activity(g) == Activity::Evaluation) g.c.panPlynCeka->show();
+}
+
+void sayShiftLocked(Game& g, int mission) {
+  Control& why = *g.c.memoZamceno;
+  why.setLines({"Zamčeno – nejdřív dokonči směnu " + std::to_string(mission - 1)});
+  // Beside the button, over the description, pointing at the shift clicked.
+  why.setTop(missionButton(g, mission).top() - 4);
+  why.show();
+  g.play(kRefusedSound);
+}
+
+// The report's way on does exactly what the evaluation's own button does.
+void btnVykazDalsiClick(Game& g) { BitBtn13Click(g); }
+
+// The same shift once more from the report: the evaluation is confirmed
+// first, as the throttle stays dead under it.
+void btnVykazZnovuClick(Game& g) {
+  const int mission = shiftDriven(g);
+  BitBtn13Click(g);
+  startShiftAgain(g, mission);
+}
+
+// The same shift once more from the warning of a rule: its OK, then the way in.
+void btnZnovuClick(Game& g) {
+  Button2Click(g);
+  startShiftAgain(g, shiftDriven(g));
+}
+
+}  // namespace kz

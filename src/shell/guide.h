@@ -1,0 +1,28 @@
+// The way on for a player who has never seen the game, beside the design's
+// rules and never changing them: the report's button that finishes the shift,
+// a line wherever the evaluation waits unconfirmed behind the menus or over a
+// new drive, locked shifts that say why, a retry of the same shift in one
+// click, and the best result beside each shift's button.
+#pragma once
+
+namespace kz {
+
+class Game;
+
+// Brings what the guide shows up to date with the scene; run after every handler.
+void updateGuide(Game& g);
+// Before a click reaches its control: a refusal shown earlier goes away.
+void guideBeforeClick(Game& g);
+// Before a key reaches its button: P over the evaluation says why it is dead.
+void guideBeforeKey(Game& g, char letter);
+// Escape over the evaluation, where there is no pause: the same.
+void explainWaitingEvaluation(Game& g);
+
+// A click on a locked shift's button says which shift opens it.
+void sayShiftLocked(Game& g, int mission);
+template <int N>
+void lockedShiftClick(Game& g) {
+  sayShiftLocked(g, N);
+}
+
+}  // namespace kz

@@ -1,0 +1,11 @@
+// What the menus share with the help around them.
+#pragma once
+
+namespace kz {
+class Game;
+class Control;
+
+// The campaign screen's button of mission n (1 to 9).
+Control& missionButton(Game& g, int n);
+
+}  // namespace kz
