@@ -241,34 +241,46 @@ class DesktopDriver {
   SdlPads pads_;
 };
 
+// What the desktop gives a game: its pictures, sound, layers, message box and
+// fonts, shared by the game and the drives watched over it.
+struct Desktop {
+  explicit Desktop(SdlWindow& window) : sound(assets), layers(sound) {
+    registerBuiltins(assets);
+    box.window = window.window();
+  }
+  // For a game that keeps no files: a drive played back.
+  Services services(const Settings& settings) {
+    return Services{assets, sound, errors, &fonts, "", 0, "", settings, "", &layers, "", false};
+  }
+  AssetStore assets;
+  SdlSound sound;
+  SdlLayers layers;
+  SdlMessageBox box;
+  ErrorReporter errors{&box};
+  FontSystem fonts;
+};
+
 int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, const std::string& settingsProblem,
          std::chrono::steady_clock::time_point started) {
   const std::string savePath = files.path(kSaveFile);
   files.prepare(savePath);
   files.prepare(files.settingsPath());
 
-  AssetStore assets;
-  registerBuiltins(assets);
-  SdlSound sound(assets);
-  SdlLayers layers(sound);
-  SdlMessageBox box;
-  box.window = window.window();
-  ErrorReporter errors(&box);
-  FontSystem fonts;
-  Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "", settings,
-                     files.settingsPath(), &layers, settingsProblem, /*keepDrives=*/true});
+  Desktop d(window);
+  Game game(Services{d.assets, d.sound, d.errors, &d.fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "",
+                     settings, files.settingsPath(), &d.layers, settingsProblem, /*keepDrives=*/true});
   MonotonicClock clock;
   game.dispatch(FormCreate);
   // Said once, at the start: what this run cannot keep, and why.
-  for (const std::string& warning : files.warnings()) errors.report(warning);
+  for (const std::string& warning : files.warnings()) d.errors.report(warning);
   LoopPace pace;
   pace.framePeriodMs = std::max(1, 1000 / window.refreshRate());
   pace.padRhythm = keyboardRhythm();
   pace.started = started;
-  GameLoop loop(game, fonts, pace, clock.nowMs());
+  GameLoop loop(game, d.fonts, pace, clock.nowMs());
   game.canWatch = true;
-  const Services platform{assets, sound, errors, &fonts, "", 0, "", settings, "", &layers, "", false};
-  DesktopDriver driver(window, loop, clock, platform, fonts);
+  const Services platform = d.services(settings);
+  DesktopDriver driver(window, loop, clock, platform, d.fonts);
   return driver.run();
 }
 
@@ -276,16 +288,8 @@ int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, 
 int watch(SdlWindow& window, const std::string& file, const Settings& settings) {
   auto drive = loadDrive(file);
   if (auto* why = std::get_if<std::string>(&drive)) return showStartFailure(*why);
-  AssetStore assets;
-  registerBuiltins(assets);
-  SdlSound sound(assets);
-  SdlLayers layers(sound);
-  SdlMessageBox box;
-  box.window = window.window();
-  ErrorReporter errors(&box);
-  FontSystem fonts;
-  ReplayView view(Services{assets, sound, errors, &fonts, "", 0, "", settings, "", &layers, "", false}, fonts,
-                  std::get<Drive>(std::move(drive)));
+  Desktop d(window);
+  ReplayView view(d.services(settings), d.fonts, std::get<Drive>(std::move(drive)));
   MonotonicClock clock;
   ReplayDriver driver(window, view, clock);
   return driver.run();

@@ -64,6 +64,17 @@ Drive throughFile(const Drive& d) {
   return std::get<Drive>(back);
 }
 
+// A new player's game in a tree of its own that keeps its drives, as the
+// window's does.
+SessionOptions keepingDrives(TempDir& dir) {
+  mirrorData(dir.path());
+  putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));
+  SessionOptions opt = treeRun(8, dir.path().string());
+  opt.savePath = "Data//Data.dll";
+  opt.keepDrives = true;
+  return opt;
+}
+
 SessionOptions onLevel(const std::string& level, const fs::path& dir) {
   fs::create_directories(dir);
   std::ofstream(dir / "shipped.dll") << level << "\r\n";
@@ -122,12 +133,7 @@ TEST(Replay, AWholeShiftPlaysBackToTheSameReportAndFrames) {
 // that ends without a new record replaces only the last.
 TEST(Replay, EachShiftKeepsItsLastAndBestDriveBesideTheResults) {
   TempDir dir;
-  mirrorData(dir.path());
-  putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));
-  SessionOptions opt = treeRun(8, dir.path().string());
-  opt.savePath = "Data//Data.dll";
-  opt.keepDrives = true;
-  Session s(opt);
+  Session s(keepingDrives(dir));
   MissionDriver driver(s);
   ASSERT_TRUE(driver.drive(1).failure.empty());
   const fs::path jizdy = dir.path() / "Data" / "Jizdy";
@@ -161,12 +167,7 @@ TEST(Replay, EachShiftKeepsItsLastAndBestDriveBesideTheResults) {
 // best; in a window that can play them, and only where they are kept.
 TEST(Replay, TheReportAndTheCampaignOfferTheKeptDrives) {
   TempDir dir;
-  mirrorData(dir.path());
-  putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));
-  SessionOptions opt = treeRun(8, dir.path().string());
-  opt.savePath = "Data//Data.dll";
-  opt.keepDrives = true;
-  Session s(opt);
+  Session s(keepingDrives(dir));
   Game& g = s.game();
   g.canWatch = true;
   s.clickControl(*g.c.Label2);
@@ -199,12 +200,7 @@ TEST(Replay, TheReportAndTheCampaignOfferTheKeptDrives) {
 // the drive itself changes with it: its replay, ghostless, is the same drive.
 TEST(Replay, TheBestRunDrivesBesideAsAGhostAndChangesNothing) {
   TempDir dir;
-  mirrorData(dir.path());
-  putFile(dir.path() / "Data" / "Data.dll", std::string("1\r\n"));
-  SessionOptions opt = treeRun(8, dir.path().string());
-  opt.savePath = "Data//Data.dll";
-  opt.keepDrives = true;
-  Session s(opt);
+  Session s(keepingDrives(dir));
   Game& g = s.game();
   ASSERT_TRUE(MissionDriver(s).drive(1).failure.empty());
   EXPECT_FALSE(g.c.imgDuch->visible()) << "no ghost without a best run";

@@ -473,9 +473,12 @@ report_diff=$(compare -metric AE -extract 472x492+4+60 "$work/live-report.png" "
 [ "$report_diff" = "0" ] || fail "the replayed report differs from the game's in $report_diff pixels ($work/replayed.png)"
 log "the kept drive replays to the same report: score $score, $stars stars ($(grep -c '' "$kept") lines, $(wc -c <"$kept") bytes)"
 # The second start's screens, composed from the tree as the first drive left
-# it: the campaign screen shows the best result that drive kept.
+# it: the campaign screen shows the best result that drive kept, and the
+# button that plays it (the runner plays no drive in a window: it is shown
+# by hand).
 reference 2 "move Label2
 click Label2
+set btnZaznamRekordu.visible 1
 shot $work/camp2.png
 click btnMise2
 shot $work/mise2.png"
