@@ -9,10 +9,11 @@ namespace kz {
 namespace {
 
 constexpr std::string_view kMagic = "kurzovka-jizda";
-// What no drive comes near: a day between two inputs, coordinates far outside
-// the window, two million inputs, a clock of a year.
+// What no drive comes near: a day between two inputs or since start-up (a
+// replay plays all of it through, so this bounds its time too), coordinates
+// far outside the window, two million inputs.
 constexpr std::int64_t kMaxGap = 24LL * 3600 * 1000;
-constexpr std::int64_t kMaxClock = 366LL * 24 * 3600 * 1000;
+constexpr std::int64_t kMaxClock = kMaxGap;
 constexpr std::int64_t kMaxCoordinate = 1'000'000;
 constexpr std::int64_t kMaxInputs = 2'000'000;
 constexpr std::size_t kMaxSaveText = 256;

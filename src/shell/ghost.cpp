@@ -21,6 +21,7 @@ class Unheard : public SoundPlayer {
 
 // How much of what lies beneath the ghost shows through it.
 constexpr std::uint8_t kGhostAlpha = 110;
+constexpr std::int64_t kLongestShiftMs = 3LL * 3600 * 1000;
 
 void setLeftIfNew(Control& c, int left) {
   if (c.left() != left) c.setLeft(left);
@@ -29,7 +30,8 @@ void setLeftIfNew(Control& c, int left) {
 }  // namespace
 
 std::optional<GhostRun> traceGhost(const Drive& d, AssetStore& assets, TextMetrics* metrics) {
-  if (d.shift < 1) return std::nullopt;
+  // No shift of the line takes hours: a file that says so brings no ghost.
+  if (d.shift < 1 || d.end - d.start > kLongestShiftMs) return std::nullopt;
   Unheard sound;
   ErrorReporter errors;
   Replay replay(d);

@@ -92,6 +92,7 @@ TEST(DriveFile, RefusesWhatIsNotAWholeIntactDrive) {
       {"a negative gap", edited("\n0 c 62", "\n-1 c 62")},
       {"a gap of days", edited("\n0 c 62", "\n999999999 c 62")},
       {"inputs after the end", edited("konec 90000", "konec 80000")},
+      {"a session of more than a day", edited("konec 90000", "konec 86400001")},
       {"an end before the start", edited("zacatek 1500", "zacatek 95000")},
       {"a coordinate far outside", edited("100000\n", "10000000\n")},
       {"a shift beyond nine", edited("smena 2", "smena 10")},
