@@ -227,12 +227,18 @@
       wake();
       return;
     }
-    // Every press and every auto-repeat is one press of the letter.
+    // Every press and every auto-repeat is one press of the letter (or, with
+    // the modern controls, a held P or B keeps its own rhythm).
     if (e.key.length === 1 && /[a-z]/i.test(e.key)) {
       e.preventDefault();
-      Module._kz_key(e.key.toLowerCase().charCodeAt(0));
+      Module._kz_key_down(e.key.toLowerCase().charCodeAt(0), e.repeat ? 1 : 0);
       wake();
     }
+  });
+  window.addEventListener('keyup', function (e) {
+    if (!running || e.key.length !== 1 || !/[a-z]/i.test(e.key)) return;
+    Module._kz_key_up(e.key.toLowerCase().charCodeAt(0));
+    wake();
   });
 
   // Game controllers through the browser's Gamepad API, polled every frame
