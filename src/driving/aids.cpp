@@ -6,9 +6,11 @@
 #include "driving/braking.h"
 #include "shell/activity.h"
 #include "shell/coach.h"
+#include "shell/door_state.h"
 #include "shell/game.h"
 #include "shell/gamepad.h"
 #include "shell/handlers.h"
+#include "shell/road_rules.h"
 #include "shell/tempo.h"
 
 namespace kz {
@@ -22,10 +24,10 @@ constexpr std::int64_t kHeldGapMs = 200;
 // The door range on the stop picture's left edge, and the zone it makes on
 // the kerb: the bus standing with its front over the zone is the picture's
 // edge standing in the range.
-constexpr int kDoorsFrom = -99, kDoorsTo = 399;
+constexpr int kDoorsFrom = kDoorZoneAfter + 1, kDoorsTo = kDoorZoneBefore - 1;
 constexpr int kZoneWidth = kDoorsTo - kDoorsFrom + 1;
 // The junction picture's left edge at which the red-light window begins.
-constexpr int kRedFrom = 349;
+constexpr int kRedFrom = kJunctionUnderBusTo;
 constexpr int kMarkerHalf = 8;
 // The front when there is no bus picture to measure.
 constexpr int kNoBusFront = 399;
@@ -57,7 +59,9 @@ void showLimit(Game& g, bool road) {
 }
 
 // A stop in play that the doors have not served yet.
-bool stopToServe(const Game& g) { return g.v.stopPhase > 0 && (g.c.btnDvere->enabled() || g.v.doorState != 0); }
+bool stopToServe(const Game& g) {
+  return g.v.stopPhase > 0 && (g.c.btnDvere->enabled() || g.v.doorState != kDoorsClosed);
+}
 
 // The presses of B from now on if it were held: a held key goes on in its
 // rhythm from the last press, a key just pressed repeats after the
@@ -97,7 +101,8 @@ void showMarker(Game& g, bool road) {
   // The nearest place ahead to stop at: a stop whose zone the front has not
   // passed, or a junction whose stop line it has not reached.
   const int front = busFront(g), zone = zoneLeft(g), line = stopLine(g);
-  const bool stopAhead = stopToServe(g) && g.v.doorState == 0 && zone < 800 && zone + kZoneWidth - 1 >= front;
+  const bool stopAhead =
+      stopToServe(g) && g.v.doorState == kDoorsClosed && zone < 800 && zone + kZoneWidth - 1 >= front;
   const bool junctionAhead = g.v.crossingPhase == 1 && line < 800 && line > front;
   if (!stopAhead && !junctionAhead) {
     marker.hide();

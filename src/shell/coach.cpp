@@ -4,7 +4,9 @@
 
 #include "shell/activity.h"
 #include "shell/aids.h"
+#include "shell/door_state.h"
 #include "shell/game.h"
+#include "shell/road_rules.h"
 
 namespace kz {
 
@@ -16,10 +18,7 @@ constexpr std::int64_t kJunctionHintMs = 15000;
 
 enum Hint { Start, Stop, Doors, Limit, Junction, kHints };
 
-bool inRange(const Game& g) {
-  const int left = g.c.Zastavka1->left();
-  return left > -100 && left < 400;
-}
+bool inRange(const Game& g) { return inDoorZone(g.c.Zastavka1->left()); }
 
 // Whether hint `h` belongs on screen now: `fresh` asks whether it may begin,
 // else whether the one on screen still holds.
@@ -28,16 +27,16 @@ bool holds(const Game& g, Hint h, bool fresh, std::int64_t shown) {
   const Controls& c = g.c;
   switch (h) {
     case Start:
-      return !g.t.tJedem->enabled() && v.doorState == 0 && (!fresh || v.distance < 50);
+      return !g.t.tJedem->enabled() && v.doorState == kDoorsClosed && (!fresh || v.distance < 50);
     case Stop:
-      return v.stopPhase > 0 && c.btnDvere->enabled() && v.doorState == 0 && c.Zastavka1->left() > -100 &&
-             c.Zastavka1->left() < 800;
+      return v.stopPhase > 0 && c.btnDvere->enabled() && v.doorState == kDoorsClosed &&
+             c.Zastavka1->left() > kDoorZoneAfter && c.Zastavka1->left() < 800;
     case Doors:
-      return v.doorState == 1 || v.doorState == 2;
+      return v.doorState == kDoorsOpening || v.doorState == kDoorsOpen;
     case Limit:
       return fresh ? v.signPhase == 1 && c.imgZnacka->left() < 800 && v.speedLimit < 101 : shown < kLimitHintMs;
     case Junction:
-      return v.crossingPhase == 1 && c.Krizovatka->left() < 800 && c.Krizovatka->left() >= 201 &&
+      return v.crossingPhase == 1 && c.Krizovatka->left() < 800 && c.Krizovatka->left() >= kJunctionUnderBusFrom &&
              shown < kJunctionHintMs;
     case kHints:
       break;
@@ -120,9 +119,9 @@ void updateCoach(Game& g) {
 void explainDoors(Game& g) {
   const Vars& v = g.v;
   const Control& stop = *g.c.Zastavka1;
-  const bool toServe = v.stopPhase > 0 && g.c.btnDvere->enabled() && v.doorState == 0;
+  const bool toServe = v.stopPhase > 0 && g.c.btnDvere->enabled() && v.doorState == kDoorsClosed;
   if (!inRange(g)) {
-    if (v.doorState != 0)
+    if (v.doorState != kDoorsClosed)
       say(g, "Mimo zastávku dveře nezavřeš – zavřeš je až u další zastávky.");
     else if (toServe && stop.left() >= 400 && stop.left() < 800)
       say(g, g.settings.stoppingHelp ? "Ještě kousek – zastav přídí v zelené zóně, pak stiskni D."
@@ -134,11 +133,11 @@ void explainDoors(Game& g) {
     return;
   }
   if (g.c.btnDvere->enabled()) return;  // the press acts
-  if (v.doorState == 1)
+  if (v.doorState == kDoorsOpening)
     say(g, "Dveře se ještě otvírají – chvilku počkej.");
-  else if (v.doorState == 2 && g.c.labVystupujici->visible())
+  else if (v.doorState == kDoorsOpen && g.c.labVystupujici->visible())
     say(g, "Ještě vystupují – počkej, pak dveře zavřeš klávesou D.");
-  else if (v.doorState == 2)
+  else if (v.doorState == kDoorsOpen)
     say(g, "Ještě nastupují – počkej, pak dveře zavřeš klávesou D.");
   else
     say(g, "Tady už máš hotovo – jeď dál k další zastávce.");

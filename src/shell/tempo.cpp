@@ -1,11 +1,12 @@
 #include "shell/tempo.h"
 
 #include "shell/activity.h"
+#include "shell/door_state.h"
 #include "shell/game.h"
 
 namespace kz {
 
-bool exchanging(const Game& g) { return (g.v.doorState == 1 || g.v.doorState == 2) && !g.c.btnDvere->enabled(); }
+bool exchanging(const Game& g) { return (g.v.doorState == kDoorsOpening || g.v.doorState == kDoorsOpen) && !g.c.btnDvere->enabled(); }
 
 int timeScale(const Game& g) {
   if (activity(g) != Activity::Driving) return 100;

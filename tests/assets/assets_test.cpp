@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/landscape.h"
 #include "toolkit/codec.h"
 #include "toolkit/image.h"
 
@@ -125,10 +126,9 @@ std::vector<Pic> pictures() {
     t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + ".bmp", 81, 25, true});
     t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + "Zamceno.bmp", 81, 25, true});
   }
-  const int mapWidths[24] = {464, 653, 465, 354, 743, 586, 581, 464, 464,  743, 354, 743,
-                             354, 464, 503, 578, 465, 464, 465, 864, 1795, 530, 508, 1398};
+  // Each piece as wide as the tile the route shows it in.
   for (int n = 1; n <= 24; ++n)
-    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", mapWidths[n - 1], 265, false});
+    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", kz::mapPieceWidth(n), 265, false});
   range(t, "Textures/Vozy/Kolo", 1, 4, ".bmp", 41, 41, true);
   for (const char* stem : {"KarosaB731/KarosaB731a", "KarosaB732/KarosaB732a", "Renault/KarosaRenaulta",
                            "KarosaB951E/KarosaB951Ea", "Citelis/Citelisa"})
