@@ -11,6 +11,7 @@
 
 #include "shell/activity.h"
 #include "shell/handlers.h"
+#include "shell/tempo.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -225,6 +226,11 @@ class Interpreter {
     print("activity", std::string(activityName(activity(g_))));
     return true;
   }
+  // The game clock's rate now, in percent of the real one.
+  bool timeScaleNow(const Line&) {
+    print("timescale", std::to_string(timeScale(g_)));
+    return true;
+  }
   bool layers(const Line&) {
     for (const std::string& l : s_.layers().drain()) printed_ += l + '\n';
     return true;
@@ -376,6 +382,7 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"setting",   1,     true,  &Interpreter::setting},      // setting KEY [VALUE]: a key of the settings file
   {"keydown",   1,     true,  &Interpreter::keyDown},      // keydown L [repeat]: a letter's key goes down
   {"keyup",     1,     false, &Interpreter::keyUp},        // keyup L: and up
+  {"timescale", 0,     false, &Interpreter::timeScaleNow}, // the game clock's rate, percent
 };
 // clang-format on
 
