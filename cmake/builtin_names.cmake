@@ -6,4 +6,7 @@ set(KZ_BUILTIN_NAMES
     GlyphLevel5.bmp GlyphLevel6.bmp GlyphLevel7.bmp GlyphLevel8.bmp GlyphLevel9.bmp GlyphZpet.bmp LampaDvere.bmp
     LampaSemaforA.bmp LampaSemaforB.bmp LampaSemaforC.bmp GlyphLevel1Zamceno.bmp GlyphLevel2Zamceno.bmp
     GlyphLevel3Zamceno.bmp GlyphLevel4Zamceno.bmp GlyphLevel5Zamceno.bmp GlyphLevel6Zamceno.bmp GlyphLevel7Zamceno.bmp
-    GlyphLevel8Zamceno.bmp GlyphLevel9Zamceno.bmp)
+    GlyphLevel8Zamceno.bmp GlyphLevel9Zamceno.bmp
+    # the drive aids: the limit in force, the door zone, where the bus would stand, the stop line
+    Limit30.bmp Limit50.bmp Limit80.bmp Limit100.bmp ZonaDveri.bmp StaniVZone.bmp StaniMimo.bmp StopCara.bmp)
+

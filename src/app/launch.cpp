@@ -82,7 +82,13 @@ std::string helpText() {
          "v $XDG_DATA_HOME/kurzovka a $XDG_CONFIG_HOME/kurzovka.\n";
 }
 
-std::string versionText() { return std::string("kurzovka ") + KZ_VERSION + "\n"; }
+std::string versionText() {
+  return std::string("kurzovka ") + KZ_VERSION +
+         "\n"
+         "Licence GPLv3+: GNU GPL verze 3 nebo pozdější <https://gnu.org/licenses/gpl.html>.\n"
+         "Toto je svobodný software: smíte jej měnit a šířit. Není poskytována ŽÁDNÁ ZÁRUKA\n"
+         "v rozsahu povoleném zákonem.\n";
+}
 
 std::vector<std::string> missingParts(const std::string& dir) {
   std::vector<std::string> missing;

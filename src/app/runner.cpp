@@ -218,6 +218,21 @@ class Interpreter {
     setVolume(g_, volumeLayer(l.words[0]), int32(l.words[1]));
     return true;
   }
+  // A setting of the settings file by its key: printed, or set as the
+  // pause's switches and the volume keys set it (nothing is written).
+  bool setting(const Line& l) {
+    const std::string& key = l.words[0];
+    if (l.words.size() > 2) throw BadLine{"unexpected argument '" + l.words[2] + "'"};
+    if (!settingText(g_.settings, key)) throw BadLine{"unknown setting '" + key + "'"};
+    if (l.words.size() == 1) {
+      print(key, *settingText(g_.settings, key));
+      return true;
+    }
+    if (!setSetting(g_.settings, key, l.words[1])) throw BadLine{"malformed value '" + l.words[1] + "'"};
+    applyVolumes(g_);
+    showAidSwitches(g_);
+    return true;
+  }
   bool sounds(const Line&) {
     for (const std::string& p : s_.sound().drain()) printed_ += "sound " + p + '\n';
     return true;
@@ -343,6 +358,7 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"pad",       2,     false, &Interpreter::pad},     // pad a|b|x|y|start|lt|rt down|up
   {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
   {"activity",  0,     false, &Interpreter::activityNow},  // what the player is doing now
+  {"setting",   1,     true,  &Interpreter::setting},      // setting KEY [VALUE]: a key of the settings file
 };
 // clang-format on
 

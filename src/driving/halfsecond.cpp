@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/help.h"
+#include "shell/road_rules.h"
 
 namespace kz {
 
@@ -25,11 +26,10 @@ struct LightChange {
 };
 // The last aspect is the stop aspect.
 constexpr LightChange kLightChanges[] = {
-    {80, "Silnice/Semafor1b.bmp", "Silnice/Semafor2b.bmp"},
-    {100, "Silnice/Semafor1c.bmp", "Silnice/Semafor2c.bmp"},
-    {160, "Silnice/Semafor1a.bmp", "Silnice/Semafor2a.bmp"},
+    {kAspectBFrom, "Silnice/Semafor1b.bmp", "Silnice/Semafor2b.bmp"},
+    {kAspectCFrom, "Silnice/Semafor1c.bmp", "Silnice/Semafor2c.bmp"},
+    {kLightCycle, "Silnice/Semafor1a.bmp", "Silnice/Semafor2a.bmp"},
 };
-constexpr std::int32_t kLightCycle = 160;
 
 // Kept from the original design: 100 / 70 is rounded to a 64-bit significand
 // (x87 extended precision) before the product, and the product again, so 21
@@ -126,9 +126,10 @@ void cycleLights(Game& g) {
 // After a grace of 11 ticks of the stop aspect, a junction under the bus
 // ends the drive.
 void checkRedLight(Game& g) {
-  const bool stopAspect = g.v.lightCycleTicks >= 111 && g.v.lightCycleTicks <= 159;
+  constexpr std::int32_t kGraceTicks = 11;
+  const bool stopAspect = g.v.lightCycleTicks >= kAspectCFrom + kGraceTicks && g.v.lightCycleTicks < kLightCycle;
   const int junction = g.c.Krizovatka->left();
-  if (!stopAspect || junction < 201 || junction > 349) return;
+  if (!stopAspect || junction < kJunctionUnderBusFrom || junction > kJunctionUnderBusTo) return;
   g.t.tJedem->disable();
   g.c.MainMenu->show();
   g.c.panPoznamka->show();

@@ -55,6 +55,7 @@ Game::Game(Services s)
       layers(orSilent(s.layers)) {
   buildScene(*this);
   applyVolumes(*this);
+  showAidSwitches(*this);
 }
 
 void Game::dispatch(Handler handler) {
@@ -63,6 +64,7 @@ void Game::dispatch(Handler handler) {
   followRoad(*this);
   updateHelp(*this);
   updateGuide(*this);
+  updateAids(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -104,6 +106,7 @@ void Game::key(char letter) {
   if (closed_ || paused()) return;
   helpBeforeKey(*this, letter);
   guideBeforeKey(*this, letter);
+  aidsBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 

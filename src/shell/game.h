@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/names.h"
 #include "shell/random.h"
@@ -101,6 +102,7 @@ class Game {
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
   RoadSound road;
+  AidState aids;
   // Virtual time until which the new volume stays on screen.
   std::int64_t volumeShownUntil = 0;
   // The save file is there but could not be read: it is left as it is, so

@@ -12,7 +12,8 @@ class Game;
   X(btnPlynClick) X(btnBrzdaClick) X(Button2Click) X(btnDvereClick) X(btnAlarmClick) X(tJedemTimer)             \
   X(tKontrola1Timer) X(tKrajinaTimer) X(tDvereTimer) X(tZpomalovaniTimer) X(tAutaTimer) X(tNastupTimer)         \
   X(tVystupTimer) X(tVystrahaTimer) X(tVlakTimer) X(FormKeyEscape) X(FormDeactivate) X(btnPokracovatClick)          \
-  X(btnHlavniMenuClick) X(btnVykazDalsiClick) X(btnVykazZnovuClick) X(btnZnovuClick)
+  X(btnHlavniMenuClick) X(btnVykazDalsiClick) X(btnVykazZnovuClick) X(btnZnovuClick) X(btnPomocClick)  \
+  X(btnRadyClick)
 
 #define KZ_DECLARE_HANDLER(name) void name(Game& g);
 KZ_HANDLERS(KZ_DECLARE_HANDLER)

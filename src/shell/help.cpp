@@ -4,6 +4,8 @@
 
 #include "shell/activity.h"
 #include "shell/game.h"
+#include "shell/road_rules.h"
+#include "toolkit/compose.h"
 
 namespace kz {
 
@@ -13,23 +15,19 @@ constexpr const char* kNotHereSound = "Zvuky//MimoZastavku.wav";
 
 bool driving(const Game& g) { return onTheRoad(activity(g)); }
 
-// The range in which the door button acts on the stop picture's left edge.
-bool doorsAct(const Game& g) {
-  const int left = g.c.Zastavka1->left();
-  return left > -100 && left < 400;
-}
+bool doorsAct(const Game& g) { return inDoorZone(g.c.Zastavka1->left()); }
 
-// The junction is ahead while its left edge has not yet passed the bus (the
-// red-light window begins at 201) and it is on screen.
+// The junction is ahead while its left edge has not yet passed the bus (it
+// is under the bus from kJunctionUnderBusFrom on) and it is on screen.
 bool junctionAhead(const Game& g) {
   const int left = g.c.Krizovatka->left();
-  return left >= 201 && left < 800;
+  return left >= kJunctionUnderBusFrom && left < kSceneWidth;
 }
 
 // The aspect the lights show at this point of their cycle: a, b or c.
 const char* aspectPicture(const Game& g) {
   const int t = g.v.lightCycleTicks;
-  return t < 80 ? "LampaSemaforA" : t < 100 ? "LampaSemaforB" : "LampaSemaforC";
+  return t < kAspectBFrom ? "LampaSemaforA" : t < kAspectCFrom ? "LampaSemaforB" : "LampaSemaforC";
 }
 
 void showBuiltin(Game& g, Control& c, const char* name) {

@@ -57,6 +57,7 @@ void Button1Click(Game& g) {
   // in play; a number set from outside dresses nothing.
   const Mission* m = findMission(g.v.missionNumber);
   startShiftLog(g);
+  startAids(g);
   if (!m) return;
   const BusModelInfo& bus = busModel(m->model);
   g.loadPicture(*c.Dvere1, bus.doorPicture);

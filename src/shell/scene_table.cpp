@@ -69,6 +69,9 @@ constexpr Def kWindow[] = {
     {PIC(Silnice2, 8, 256, 57, 300), .transparent = true},
     {PIC(Silnice1, 64, 256, 737, 300), .transparent = true},
     {PIC(Krizovatka, 552, 256, 217, 300), .transparent = true, .builtin = "Krizovatka"},
+    // Ours: the junction's stop line in the bus's lane, where the front of
+    // the bus driven begins the red-light window; it moves with the junction.
+    {PIC(imgStopCara, 900, 452, 8, 38), .visible = false, .builtin = "StopCara"},
     {PIC(Chodec1, 72, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
     {PIC(Chodec2, 184, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
     {PIC(Chodec3, 288, 288, 25, 73), .transparent = true, .builtin = "Chodec"},
@@ -97,6 +100,8 @@ constexpr Def kWindow[] = {
     {PIC(Kolo2, 111, 438, 41, 41), .transparent = true, .builtin = "Kolo"},
     {PIC(Dvere3, 47, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
     {LAB(labCekajicich, 354, 557, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kLime), .transparent = true, .visible = false},
+    // Ours: a stop's door zone, painted on the near kerb under the people.
+    {PIC(imgZonaDveri, 900, 490, 499, 9), .visible = false, .builtin = "ZonaDveri"},
     {PIC(imgPeople, 336, 472, 281, 73), .transparent = true},
     {PIC(Zastavka1, 392, 416, 289, 133), .transparent = true},
     {LAB(labVystupujici, 274, 557, 19, 38), .caption = "0", .font = font("Arial Black", 27, true, kRed), .transparent = true, .visible = false},
@@ -132,6 +137,13 @@ constexpr Def kWindow[] = {
     // left end and the junction ahead beside the clock. Under the main menu.
     {PIC(imgLampaDvere, 0, 556, 48, 41), .visible = false, .builtin = "LampaDvere"},
     {PIC(imgLampaSemafor, 618, 2, 18, 53), .visible = false, .builtin = "LampaSemaforA"},
+    // Ours: the drive aids. The limit in force in the speedometer's pocket;
+    // the post where the bus's front would stand with the brake held, over
+    // the road; the hints and the reasons for a refused door press in the
+    // sky, clear of the dashboard.
+    {PIC(imgLimit, 496, 558, 36, 37), .visible = false, .builtin = "Limit80"},
+    {PIC(imgStani, 900, 430, 17, 60), .transparent = true, .visible = false, .builtin = "StaniVZone"},
+    {.name = "panRada", .kind = Kind::Panel, .left = 90, .top = 64, .width = 620, .height = 28, .font = font("Tahoma", 13, true, kYellow), .color = kDisplay, .visible = false},
     // Ours: the live delay in the free corner of the lower dashboard, and the
     // shift report left of the evaluation panel. Made before the main menu,
     // which covers them as it covers the dashboard.
@@ -249,7 +261,7 @@ constexpr Def kWindow[] = {
     {LAB(labPlynCeka2, 8, 21, 0, 0), .parent = "panPlynCeka", .caption = "Klikni nahoře na „Byl odemknut nový LEVEL“.", .font = font("Verdana", 12, false, kWhite), .transparent = true},
     {.name = "panHlasitost", .kind = Kind::Panel, .left = 310, .top = 500, .width = 180, .height = 36, .caption = "", .font = font("Verdana", 17, true, kWhite), .color = kReport, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
-    {.name = "panPauza", .kind = Kind::Panel, .left = 220, .top = 108, .width = 360, .height = 340, .color = kBlack, .visible = false},
+    {.name = "panPauza", .kind = Kind::Panel, .left = 100, .top = 108, .width = 600, .height = 340, .color = kBlack, .visible = false},
     {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
     {LAB(labPauza1, 24, 56, 300, 20), .parent = "panPauza", .caption = "P – plyn, každý stisk přidá", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza2, 24, 80, 300, 20), .parent = "panPauza", .caption = "B – brzda", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
@@ -262,6 +274,11 @@ constexpr Def kWindow[] = {
     {LAB(labPauza9, 24, 248, 312, 20), .parent = "panPauza", .caption = "F5–F10 – hlasitost motoru, hlášení a zvuků", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {BTN(btnPokracovat, 16, 292, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
     {BTN(btnHlavniMenu, 188, 292, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
+    // Ours: the switches of the drive aids, kept in the settings; each button
+    // names its setting and its state.
+    {LAB(labNastaveni, 348, 56, 236, 20), .parent = "panPauza", .caption = "Nastavení", .font = font("MS Sans Serif", 16, true, kSilver), .transparent = true},
+    {BTN(btnPomoc, 348, 80, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnPomocClick},
+    {BTN(btnRady, 348, 112, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnRadyClick},
 };
 
 #undef PIC

@@ -19,24 +19,34 @@ namespace {
 // far larger and is still read.
 constexpr std::size_t kMaxBytes = 1 << 20;
 
+// A key is a number (a volume) or a switch (0 or 1).
 struct Key {
   const char* name;
-  int Settings::*volume;  // none: the display mode
+  int Settings::*number;
+  bool Settings::*flag;
   int lo, hi;
 };
 constexpr Key kKeys[] = {
-    {"fullscreen", nullptr, 0, 1},
-    {"volume.engine", &Settings::volumeEngine, 0, 100},
-    {"volume.announcements", &Settings::volumeAnnouncements, 0, 100},
-    {"volume.effects", &Settings::volumeEffects, 0, 100},
+    {"fullscreen", nullptr, &Settings::fullscreen, 0, 1},
+    {"volume.engine", &Settings::volumeEngine, nullptr, 0, 100},
+    {"volume.announcements", &Settings::volumeAnnouncements, nullptr, 0, 100},
+    {"volume.effects", &Settings::volumeEffects, nullptr, 0, 100},
+    {"help.stopping", nullptr, &Settings::stoppingHelp, 0, 1},
+    {"help.coach", nullptr, &Settings::coach, 0, 1},
 };
 
-int valueOf(const Settings& s, const Key& k) { return k.volume ? s.*k.volume : (s.fullscreen ? 1 : 0); }
+int valueOf(const Settings& s, const Key& k) { return k.number ? s.*k.number : (s.*k.flag ? 1 : 0); }
 void setValue(Settings& s, const Key& k, int v) {
-  if (k.volume)
-    s.*k.volume = v;
+  if (k.number)
+    s.*k.number = v;
   else
-    s.fullscreen = v == 1;
+    s.*k.flag = v == 1;
+}
+
+const Key* keyNamed(std::string_view name) {
+  for (const Key& k : kKeys)
+    if (name == k.name) return &k;
+  return nullptr;
 }
 
 std::string_view trim(std::string_view s) {
@@ -94,6 +104,20 @@ std::optional<std::string> readSettingsFile(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> settingText(const Settings& s, std::string_view key) {
+  const Key* k = keyNamed(key);
+  if (!k) return std::nullopt;
+  return std::to_string(valueOf(s, *k));
+}
+
+bool setSetting(Settings& s, std::string_view key, std::string_view value) {
+  const Key* k = keyNamed(key);
+  int v = 0;
+  if (!k || !parseInt(value, k->lo, k->hi, v)) return false;
+  setValue(s, *k, v);
+  return true;
+}
 
 Settings parseSettings(std::string_view text) {
   Settings s;

@@ -1,10 +1,12 @@
 // The player's settings, kept between runs in a small text file of
-// "key=value" lines: the display mode and the volume of each sound layer.
+// "key=value" lines: the display mode, the volume of each sound layer and the
+// drive aids.
 // A line with a value out of range gives the default for what it could not
 // say; unknown keys, comments and every other line are kept as they stand
 // when the game writes the file again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ struct Settings {
   int volumeEngine = 70;
   int volumeAnnouncements = 100;
   int volumeEffects = 100;
+  // The drive aids: the door zone and the brake marker ("Pomoc při
+  // zastavování"), and the first-drive coach's hints.
+  bool stoppingHelp = true;
+  bool coach = true;
 
   bool operator==(const Settings&) const = default;
 };
@@ -27,6 +33,13 @@ std::string formatSettings(const Settings& s);
 // their value in `now`: the line the reading takes a key from is rewritten in
 // place, a key the text lacks is added at its end; nothing else changes.
 std::string updateSettingsText(std::string_view text, const Settings& before, const Settings& now);
+
+// One setting by its key in the file, as the file writes it; nothing for a
+// key the file does not have.
+std::optional<std::string> settingText(const Settings& s, std::string_view key);
+// Sets one setting from its text as a line of the file would; false for an
+// unknown key or a value out of range, which changes nothing.
+bool setSetting(Settings& s, std::string_view key, std::string_view value);
 
 // Reads the file at `path`; the defaults when there is none. When it is there
 // but cannot be read (or is larger than 1 MB), the defaults too, and `error`

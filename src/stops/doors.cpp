@@ -9,6 +9,7 @@
 #include "shell/handlers.h"
 #include "shell/line20.h"
 #include "shell/report.h"
+#include "shell/road_rules.h"
 #include "stops/passengers.h"
 
 namespace kz {
@@ -170,7 +171,7 @@ void btnDvereClick(Game& g) {
   // Kept from the original design: only the stop picture's place is tested,
   // not the speed, so the doors can be worked while the bus moves.
   const int stopLeft = g.c.Zastavka1->left();
-  if (stopLeft <= -100 || stopLeft >= 400) return;
+  if (!inDoorZone(stopLeft)) return;
   g.t.tDvere->enable();
   g.c.btnMenu->setEnabled(false);
   const bool opening = v.doorState == kDoorsClosed;

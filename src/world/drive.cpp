@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "driving/braking.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
 
@@ -15,19 +16,6 @@ constexpr int kLandscapeStep = -2;  // the landscape lies farther away
 
 void moveAll(std::initializer_list<Control*> controls, int dx) {
   for (Control* c : controls) c->moveBy(dx);
-}
-
-// The tick period for a throttle level, or 0 when the bus must stop.
-// Throttle 5 takes the 250 ms of the band above it and 180 the 50 ms of the
-// band below it; the design left both between bands.
-int periodFor(std::int32_t throttle) {
-  if (throttle < 5) return 0;
-  if (throttle <= 15) return 250;
-  if (throttle <= 30) return 150;
-  if (throttle <= 60) return 100;
-  if (throttle <= 120) return 75;
-  if (throttle <= 180) return 50;
-  return 20;
 }
 
 // Kolo2 runs one frame ahead of Kolo1; one turn takes four ticks.
@@ -82,7 +70,7 @@ void tJedemTimer(Game& g) {
   moveAll({c.Silnice1, c.Silnice2}, kRoadStep);
   moveAll({c.Krajina1, c.Krajina2, c.Krajina3, c.Krajina4, c.Krajina5, c.Krajina6}, kLandscapeStep);
   // Below 5 this tick still finishes its move; the bus rests after it.
-  if (int period = periodFor(v.throttle)) {
+  if (int period = drivePeriod(v.throttle)) {
     g.t.tJedem->setInterval(period);
   } else {
     g.t.tJedem->disable();

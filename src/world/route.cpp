@@ -134,12 +134,14 @@ void stops(Game& g) {
 void startLine(Game& g) {
   Controls& c = g.c;
   g.v.routeStage = 3;
-  c.Krajina1->setWidth(464);
-  c.Krajina2->setWidth(1300);
-  g.loadPicture(*c.Krajina1, "Maps/Map1.bmp");
-  g.loadPicture(*c.Krajina2, "Maps/Les1.bmp");
-  c.Krajina1->setLeft(0);
-  c.Krajina2->setLeft(414);
+  const LandscapeTile& village = kLineStartTiles[0];
+  const LandscapeTile& forest = kLineStartTiles[1];
+  c.Krajina1->setWidth(village.width);
+  c.Krajina2->setWidth(forest.width);
+  g.loadPicture(*c.Krajina1, village.picture);
+  g.loadPicture(*c.Krajina2, forest.picture);
+  c.Krajina1->setLeft(village.x);
+  c.Krajina2->setLeft(forest.x);
   for (Control* tile : {c.Krajina3, c.Krajina4, c.Krajina5, c.Krajina6}) tile->setLeft(kOutOfPlayX);
   c.Silnice1->setLeft(0);
   c.Silnice2->setLeft(900);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/game.h"
+#include "shell/landscape.h"
 #include "shell/line20.h"
 
 namespace kz::route {
@@ -259,6 +260,17 @@ constexpr bool landscapeInStageOrder() {
   return std::size(kLandscape) == kLastStage - 3;
 }
 static_assert(landscapeInStageOrder());
+// The landscape rows lay the line's pieces: the same pictures, widths and
+// places, in the same order.
+constexpr bool landscapeIsTheLine() {
+  if (std::size(kLandscape) != kLandscapePieceCount) return false;
+  for (std::size_t i = 0; i < std::size(kLandscape); ++i)
+    if (kLandscape[i].picture != kLandscapePieces[i].picture || kLandscape[i].width != kLandscapePieces[i].width ||
+        kLandscape[i].x != kLandscapePieces[i].x)
+      return false;
+  return true;
+}
+static_assert(landscapeIsTheLine());
 // The stop rows are the stops of the line, in order: the same places and
 // looks, and the name plates name them.
 constexpr bool stopsAreTheLine() {

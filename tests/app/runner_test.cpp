@@ -105,6 +105,20 @@ TEST(Runner, ActivityFollowsThePlayerThroughTheMenusAndTheDrive) {
             "activity=evaluation\nactivity=evaluation\nactivity=menu\nactivity=stopped\nactivity=menu\n");
 }
 
+// `setting` reads and sets a key of the settings file as the pause's switches
+// do; the drive aids answer at once.
+TEST(Runner, SettingReadsAndSetsTheKeysOfTheSettingsFile) {
+  Result r = sim(
+      "setting help.stopping\nsetting help.coach 0\nsetting help.coach\nget btnRady.caption\n"
+      "setting volume.engine 40\nsetting volume.engine\nsetting help.stopping 2\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out,
+            "help.stopping=1\nhelp.coach=0\nbtnRady.caption=Rady pro začátečníka: vypnuto\nvolume.engine=40\n");
+  EXPECT_EQ(r.err, "line 7: malformed value '2': setting help.stopping 2\n");
+  r = sim("setting colour blue\n");
+  EXPECT_EQ(r.err, "line 1: unknown setting 'colour': setting colour blue\n");
+}
+
 TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {
   // "Play" parked at the far end of the coordinates: its centre lies outside
   // the window, so the click reaches nothing and the menu stays.

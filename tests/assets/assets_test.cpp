@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/landscape.h"
 #include "toolkit/codec.h"
 #include "toolkit/image.h"
 
@@ -109,16 +110,25 @@ std::vector<Pic> pictures() {
       {Root::Builtin, "LampaSemaforA.bmp", 18, 53, false},
       {Root::Builtin, "LampaSemaforB.bmp", 18, 53, false},
       {Root::Builtin, "LampaSemaforC.bmp", 18, 53, false},
+      // The drive aids: the limit in the speedometer's pocket, the door zone
+      // on the kerb, the stand marker and the bus's stop line.
+      {Root::Builtin, "Limit30.bmp", 36, 37, false},
+      {Root::Builtin, "Limit50.bmp", 36, 37, false},
+      {Root::Builtin, "Limit80.bmp", 36, 37, false},
+      {Root::Builtin, "Limit100.bmp", 36, 37, false},
+      {Root::Builtin, "ZonaDveri.bmp", 499, 9, false},
+      {Root::Builtin, "StaniVZone.bmp", 17, 60, true},
+      {Root::Builtin, "StaniMimo.bmp", 17, 60, true},
+      {Root::Builtin, "StopCara.bmp", 8, 38, false},
   };
   for (int n = 1; n <= 9; ++n) {
     t.push_back({Root::Data, "Textures/Mise/00" + std::to_string(n) + ".jpg", 500, 399, false});
     t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + ".bmp", 81, 25, true});
     t.push_back({Root::Builtin, "GlyphLevel" + std::to_string(n) + "Zamceno.bmp", 81, 25, true});
   }
-  const int mapWidths[24] = {464, 653, 465, 354, 743, 586, 581, 464, 464,  743, 354, 743,
-                             354, 464, 503, 578, 465, 464, 465, 864, 1795, 530, 508, 1398};
+  // Each piece as wide as the tile the route shows it in.
   for (int n = 1; n <= 24; ++n)
-    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", mapWidths[n - 1], 265, false});
+    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", kz::mapPieceWidth(n), 265, false});
   range(t, "Textures/Vozy/Kolo", 1, 4, ".bmp", 41, 41, true);
   for (const char* stem : {"KarosaB731/KarosaB731a", "KarosaB732/KarosaB732a", "Renault/KarosaRenaulta",
                            "KarosaB951E/KarosaB951Ea", "Citelis/Citelisa"})

@@ -32,13 +32,15 @@ TEST(SettingsFile, DamagedOrOutOfRangeValuesFallBackToTheirDefaults) {
       {"later lines win", "volume.effects=10\nvolume.effects=20\n", {true, 70, 100, 20}},
       {"binary garbage", std::string("\0\xff\x01=\x80\n=\n", 8), defaults},
       {"no final line end", "fullscreen=0", {false, 70, 100, 100}},
+      {"the drive aids", "help.stopping=0\nhelp.coach=0\n", {true, 70, 100, 100, false, false}},
+      {"the drive aids out of range", "help.stopping=2\nhelp.coach=yes\n", defaults},
   };
   for (const ParseCase& k : cases) {
     SCOPED_TRACE(k.name);
     EXPECT_EQ(parseSettings(k.text), k.expected);
   }
   // What is written reads back the same.
-  const Settings mine{false, 0, 55, 100};
+  const Settings mine{false, 0, 55, 100, false, true};
   EXPECT_EQ(parseSettings(formatSettings(mine)), mine);
 }
 

@@ -8,11 +8,13 @@ work="$(mktemp -d)"
 trap 'kill "${gpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
 
-# --help and --version answer on standard output; anything else is refused
-# with one line and status 2, before any window.
+# --help and --version (the version and the licence) answer on standard
+# output; anything else is refused with one line and status 2, before any
+# window.
 "$GAME" --help | grep -q -- '--data-dir SLOŽKA' || fail "--help lacks --data-dir"
-[ "$("$GAME" --version)" = "kurzovka $VERSION" ] ||
-  fail "--version says '$("$GAME" --version)'"
+"$GAME" --version >"$work/version"
+[ "$(head -n1 "$work/version")" = "kurzovka $VERSION" ] && grep -q '^Licence GPLv3+: GNU GPL verze 3 nebo pozdější' "$work/version" ||
+  fail "--version says '$(cat "$work/version")'"
 for bad in --bogus extra "--data-dir"; do
   set +e
   DISPLAY= "$GAME" $bad >"$work/out" 2>"$work/err"

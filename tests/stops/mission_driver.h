@@ -45,6 +45,8 @@ class MissionDriver {
   std::function<void()> atEvaluation;
   // Runs after each closing, with the number of stops served so far.
   std::function<void(std::size_t)> afterClosing;
+  // Runs after every slice of the drive.
+  std::function<void()> eachSlice;
   // Name plates of stops driven past with the doors shut.
   std::vector<std::string> skip;
 
@@ -75,6 +77,7 @@ class MissionDriver {
       if (!step(run)) break;
       if (c.Vyhodnoceni->visible() && doors_ == Doors::Driving) break;  // the closing is on record
       wait(kSliceMs);
+      if (eachSlice) eachSlice();
     }
     run.virtualMs = s_.now() - start;
     if (!run.failure.empty()) return run;

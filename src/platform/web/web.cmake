@@ -117,7 +117,13 @@ foreach(face "Liberation Sans:weight=80|LiberationSans-Regular" "Liberation Sans
   execute_process(COMMAND fc-match -f "%{file}" "${pattern}:slant=0:width=100" OUTPUT_VARIABLE file
                   COMMAND_ERROR_IS_FATAL ANY)
   configure_file(${file} ${KZ_WEB_FONTS}/${name}.ttf COPYONLY)
+  # Each font's licence goes with it: its Debian package's copyright file.
+  execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  configure_file(/usr/share/doc/${owner}/copyright ${CMAKE_BINARY_DIR}/site/licences/${owner}.txt COPYONLY)
 endforeach()
+# The game's own licence beside the fonts'.
+configure_file(${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_BINARY_DIR}/site/licences/COPYING.txt COPYONLY)
 
 # The page: kurzovka.js, kurzovka.wasm.gz and kurzovka.data.gz (the data tree
 # and the fonts, loaded before the game starts) beside index.html and page.js.

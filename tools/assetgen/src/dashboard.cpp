@@ -142,9 +142,7 @@ void doorPocket(cairo_t* cr, bool lit) {
   text(cr, 38.5, 25.5, "D", Align::Centre);
 }
 
-Picture lowerPanel() {
-  Canvas cv(809, 41, false);
-  cairo_t* cr = cv.cr();
+void drawLowerPanel(cairo_t* cr) {
   brushedMetal(cr, 809, 41);
   // Sunken pockets behind the numbers and the gauge.
   display(cr, 50, 3, 62, 35, hex(0xC0C0C0));
@@ -186,6 +184,31 @@ Picture lowerPanel() {
     screw(cr, x, 10);
     screw(cr, x, 31);
   }
+}
+
+Picture lowerPanel() {
+  Canvas cv(809, 41, false);
+  drawLowerPanel(cv.cr());
+  return cv.finish();
+}
+
+// The limit in force, in the speedometer's pocket between the digits and
+// "km/h": the road sign's face on the strip cut out under it (window x 496,
+// y 558). The 101 of no limit shows the "100" sign that sets it.
+Picture limitLamp(const char* limit) {
+  Canvas cv(36, 37, false);
+  cairo_t* cr = cv.cr();
+  cairo_translate(cr, -496, -2);
+  drawLowerPanel(cr);
+  const double cx = 514, cy = 20.5;
+  circle(cr, cx, cy, 16);
+  paint(cr, pal::kSignRed, Look{1.2, 0.25, 0.2}.withLine(hex(0x6A1010)));
+  circle(cr, cx, cy, 12);
+  paint(cr, pal::kWhite, Look{0.6, 0, 0.12}.withLine(hex(0xA01818)));
+  setColor(cr, hex(0x15151A));
+  const bool three = limit[2] != 0;
+  useFont(cr, three ? Face::SansCondBold : Face::SansBold, three ? 11 : 13.5);
+  text(cr, cx + 0.1, cy + (three ? 4.1 : 4.8), limit, Align::Centre);
   return cv.finish();
 }
 
@@ -300,6 +323,8 @@ void addDashboard(Catalogue& c) {
   c.bmp(Tree::Data, "Textures/PanelHorni.bmp", upperPanel);
   c.bmp(Tree::Data, "Textures/PanelDolni.bmp", lowerPanel);
   c.bmp(Tree::Builtin, "LampaDvere.bmp", [] { return stripEnd(0, 48, [](cairo_t* cr) { doorPocket(cr, true); }); });
+  for (const char* limit : {"30", "50", "80", "100"})
+    c.bmp(Tree::Builtin, std::string("Limit") + limit + ".bmp", [limit] { return limitLamp(limit); });
   const std::pair<const char*, LampAspect> aspects[] = {
       {"A", LampAspect::Green}, {"B", LampAspect::Amber}, {"C", LampAspect::Red}};
   for (auto [letter, aspect] : aspects)

@@ -1,37 +1,24 @@
 // The landscape pieces along line 20, from the villages near Zdiby through
 // the town centre to the forests before Klutovely.
-#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "canvas.h"
 #include "catalogue.h"
 #include "land.h"
+#include "shell/landscape.h"
 
 namespace ag {
 namespace {
 
 using namespace land;
 
-// The order in which the route lays the pieces, each placed at 900 or 830
-// on the screen when the one before it has scrolled to 948 or 949; from this
-// follows every map piece's place along the whole backdrop.
-struct Stage {
-  const char* picture;
-  int width;
-  int placedAt;
-};
-constexpr std::array<Stage, 45> kStages = {{
-    {"Map2", 653, 900},  {"Les2", 1300, 830}, {"Map3", 465, 830},  {"Strom", 97, 900},   {"Map4", 354, 900},
-    {"Les1", 1300, 900}, {"Map5", 743, 900},  {"Strom", 97, 900},  {"Map6", 586, 900},   {"Les2", 1300, 830},
-    {"Map7", 581, 830},  {"Strom", 97, 900},  {"Map8", 464, 900},  {"Les2", 1300, 830},  {"Map9", 464, 830},
-    {"Strom", 97, 900},  {"Map10", 743, 900}, {"Strom", 97, 900},  {"Map11", 354, 900},  {"Les1", 1300, 900},
-    {"Map12", 743, 900}, {"Strom", 97, 900},  {"Map13", 354, 900}, {"Les2", 1300, 830},  {"Map14", 464, 830},
-    {"Strom", 97, 900},  {"Map15", 503, 900}, {"Strom", 97, 900},  {"Map16", 578, 900},  {"Strom", 97, 900},
-    {"Map17", 465, 900}, {"Strom", 97, 900},  {"Map18", 464, 900}, {"Les1", 1300, 900},  {"Map19", 465, 900},
-    {"Les1", 1300, 900}, {"Map20", 864, 900}, {"Strom", 97, 900},  {"Map21", 1795, 900}, {"Les2", 1300, 830},
-    {"Map22", 530, 830}, {"Les2", 1300, 830}, {"Map23", 508, 830}, {"Strom", 97, 900},   {"Map24", 1398, 900},
-}};
+// A piece's name: its picture's, without the folder and the type.
+std::string pieceName(std::string_view picture) {
+  constexpr std::string_view kFolder = "Maps/", kType = ".bmp";
+  return std::string(picture.substr(kFolder.size(), picture.size() - kFolder.size() - kType.size()));
+}
 
 struct MapPiece {
   int number, width;
@@ -61,12 +48,17 @@ Picture mapPicture(const MapPiece& m) {
 
 namespace land {
 std::vector<Placed> backdrop() {
-  std::vector<Placed> out{{"Map1", 0, 464}, {"Les1", 414, 1300}};  // the line starts with these two
-  for (const Stage& s : kStages) {
+  // The line starts with two tiles; then each piece is placed when the one
+  // before it has scrolled to 948 or 949, and from this follows every map
+  // piece's place along the whole backdrop.
+  std::vector<Placed> out;
+  for (const kz::LandscapeTile& t : kz::kLineStartTiles)
+    out.push_back({pieceName(t.picture), static_cast<double>(t.x), t.width});
+  for (const kz::LandscapeTile& t : kz::kLandscapePieces) {
     const Placed& prev = out.back();
     int right = static_cast<int>(prev.globalX) + prev.width;
     int caught = (right % 2 == 0) ? 948 : 949;  // the landscape moves 2 pixels a step
-    out.push_back({s.picture, static_cast<double>(s.placedAt + (right - caught)), s.width});
+    out.push_back({pieceName(t.picture), static_cast<double>(t.x + (right - caught)), t.width});
   }
   return out;
 }

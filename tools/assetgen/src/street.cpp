@@ -287,8 +287,10 @@ Picture roadTile(const Tile& t) {
   return cv.finish();
 }
 
+constexpr Rgb kStopLinePaint = hex(0xF0F0EA);
+
 // The side street crossing the picture from the back to the front, with
-// zebra crossings on both pavements and the stop lines of both lanes.
+// zebra crossings on both pavements and the oncoming lane's stop line.
 Picture junction() {
   Canvas cv(218, 316, true);
   cairo_t* cr = cv.cr();
@@ -325,11 +327,20 @@ Picture junction() {
       cairo_fill(cr);
     }
   }
-  // Stop lines: ours before the junction, the oncoming lane's after it.
-  rect(cr, 2, kNearLane + 2, 8, kNearKerb - kNearLane - 4);
+  // The oncoming lane's stop line after the junction. The bus's own is
+  // the game's to draw: where it lies depends on the length of the bus.
   rect(cr, 208, kFarLane + 2, 8, kCentre - kFarLane - 2);
-  setColor(cr, hex(0xF0F0EA));
+  setColor(cr, kStopLinePaint);
   cairo_fill(cr);
+  return cv.finish();
+}
+
+// The bus's stop line, laid over the junction by the game.
+Picture stopLine() {
+  Canvas cv(8, static_cast<int>(kNearKerb - kNearLane - 4), false);
+  rect(cv.cr(), 0, 0, cv.width(), cv.height());
+  setColor(cv.cr(), kStopLinePaint);
+  cairo_fill(cv.cr());
   return cv.finish();
 }
 
@@ -369,6 +380,7 @@ void addStreet(Catalogue& c) {
   }
   c.bmp(Tree::Data, "Silnice/Krizovatka.bmp", junction);
   c.bmp(Tree::Builtin, "Krizovatka.bmp", junction);
+  c.bmp(Tree::Builtin, "StopCara.bmp", stopLine);
   c.bmp(Tree::Builtin, "Oznaceni.bmp", markingStrip);
 }
 

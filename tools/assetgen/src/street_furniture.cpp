@@ -1,4 +1,6 @@
-// Speed-limit signs and traffic lights.
+// Speed-limit signs and traffic lights, and the stopping aids laid over the
+// road: a stop's door zone on the kerb and the marker of where the bus would
+// stand.
 #include <cmath>
 #include <string>
 
@@ -71,9 +73,52 @@ Picture trafficLight(Aspect lit) {
   return cv.finish();
 }
 
+// A stop's door zone, 499 x 9, painted along the near kerb (window y 490):
+// green with pale chevrons pointing the way the bus drives, a post at each end.
+Picture doorZone() {
+  Canvas cv(499, 9, false);
+  cairo_t* cr = cv.cr();
+  rect(cr, 0, 0, 499, 9);
+  setColor(cr, hex(0x1E7A2E));
+  cairo_fill(cr);
+  rect(cr, 0, 1, 499, 7);
+  setColor(cr, hex(0x3CC850));
+  cairo_fill(cr);
+  for (double x = 14; x < 486; x += 24) {
+    polygon(cr, {{x, 2}, {x + 4, 2}, {x + 8, 4.5}, {x + 4, 7}, {x, 7}, {x + 4, 4.5}});
+    setColor(cr, hex(0xD8F8D8));
+    cairo_fill(cr);
+  }
+  for (double x : {0.0, 495.0}) {
+    rect(cr, x, 0, 4, 9);
+    setColor(cr, hex(0xF4F4EC));
+    cairo_fill(cr);
+  }
+  return cv.finish();
+}
+
+// Where the bus's front would stand with the brake held: a post with a
+// pennant over the lane, 17 x 60, green before the zone's end or the stop
+// line, red beyond.
+Picture standMarker(bool fits) {
+  Canvas cv(17, 60, true);
+  cairo_t* cr = cv.cr();
+  const Rgb flag = fits ? hex(0x3CC850) : hex(0xE8342A), edge = fits ? hex(0x145A20) : hex(0x6A1010);
+  rect(cr, 7, 4, 3, 54);
+  paint(cr, pal::kWhite, Look::flat(1).withLine(hex(0x30343A)));
+  polygon(cr, {{1, 2}, {16, 2}, {8.5, 20}});
+  paint(cr, flag, Look::flat(1.2).withLine(edge));
+  rect(cr, 2, 55, 13, 4);
+  paint(cr, flag, Look::flat(1).withLine(edge));
+  return cv.finish();
+}
+
 }  // namespace
 
 void addStreetFurniture(Catalogue& c) {
+  c.bmp(Tree::Builtin, "ZonaDveri.bmp", doorZone);
+  c.bmp(Tree::Builtin, "StaniVZone.bmp", [] { return standMarker(true); });
+  c.bmp(Tree::Builtin, "StaniMimo.bmp", [] { return standMarker(false); });
   for (const char* limit : {"30", "50", "80", "100"})
     c.bmp(Tree::Data, std::string("Silnice/Znacka") + limit + ".bmp", [limit] { return speedSign(limit); });
   c.bmp(Tree::Builtin, "Znacka.bmp", [] { return speedSign("80"); });

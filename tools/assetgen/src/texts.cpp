@@ -10,48 +10,22 @@
 
 #include "catalogue.h"
 #include "shell/line20.h"
+#include "toolkit/codec.h"
 
 namespace ag {
 namespace {
 
-struct Letter {
-  char32_t code;
-  unsigned char cp1250;
-};
-
-constexpr Letter kLetters[] = {
-    {U'á', 0xE1}, {U'č', 0xE8}, {U'ď', 0xEF}, {U'é', 0xE9}, {U'ě', 0xEC}, {U'í', 0xED}, {U'ň', 0xF2},
-    {U'ó', 0xF3}, {U'ř', 0xF8}, {U'š', 0x9A}, {U'ť', 0x9D}, {U'ú', 0xFA}, {U'ů', 0xF9}, {U'ý', 0xFD},
-    {U'ž', 0x9E}, {U'Á', 0xC1}, {U'Č', 0xC8}, {U'Ď', 0xCF}, {U'É', 0xC9}, {U'Ě', 0xCC}, {U'Í', 0xCD},
-    {U'Ň', 0xD2}, {U'Ó', 0xD3}, {U'Ř', 0xD8}, {U'Š', 0x8A}, {U'Ť', 0x8D}, {U'Ú', 0xDA}, {U'Ů', 0xD9},
-    {U'Ý', 0xDD}, {U'Ž', 0x8E}, {U'–', 0x96}, {U'„', 0x84}, {U'“', 0x93}, {U'…', 0x85},
-};
-
-// UTF-8 to code page 1250 for the letters our texts use; anything else is a
-// mistake in the text and stops the generator.
+// UTF-8 to code page 1250, read by the game's own rules; a broken sequence
+// or a character the code page lacks is a mistake in the text and stops the
+// generator.
 std::string to1250(std::string_view s) {
-  std::string out;
   for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    int len = (c >= 0xF0) ? 4 : (c >= 0xE0) ? 3 : 2;
-    cp = c & (0x7F >> len);
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += static_cast<std::size_t>(len);
-    bool found = false;
-    for (const Letter& l : kLetters)
-      if (l.code == cp) {
-        out += static_cast<char>(l.cp1250);
-        found = true;
-      }
-    if (!found) throw std::runtime_error("a character outside code page 1250 in a level text");
+    const std::size_t at = i;
+    const char32_t c = kz::codec::nextUtf8(s, i);
+    if (c == kz::codec::kReplacementChar || (c != U'?' && kz::codec::encode1250(s.substr(at, i - at)) == "?"))
+      throw std::runtime_error("a character outside code page 1250 in a level text");
   }
-  return out;
+  return kz::codec::encode1250(s);
 }
 
 Bytes lines(const std::vector<std::string>& ls) {
