@@ -1,11 +1,15 @@
-// The window after start-up: the design's places and the controls' order.
+// The window and its screens: what the player uses inside it, and the
+// controls' order of creation and of drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/session.h"
+#include "shell/handlers.h"
+#include "shell/report.h"
 
 namespace kz {
 namespace {
@@ -18,34 +22,142 @@ SessionOptions opts() {
   return o;
 }
 
-TEST(Layout, StartUpMovesTheDesignValuesToTheirPlayingPlaces) {
+struct Box {
+  int x0, y0, x1, y1;  // window pixels, x1 and y1 excluded
+};
+
+// What of a control can show: its rectangle cut to each of its parents'.
+Box shownBox(const Control& c) {
+  Box b{c.absLeft(), c.absTop(), c.absLeft() + c.width(), c.absTop() + c.height()};
+  for (const Control* p = c.parent(); p && p->parent(); p = p->parent()) {
+    b.x0 = std::max(b.x0, p->absLeft());
+    b.y0 = std::max(b.y0, p->absTop());
+    b.x1 = std::min(b.x1, p->absLeft() + p->width());
+    b.y1 = std::min(b.y1, p->absTop() + p->height());
+  }
+  return b;
+}
+bool insideWindow(const Box& b) { return b.x0 >= 0 && b.y0 >= 0 && b.x1 <= 800 && b.y1 <= 600; }
+bool coversWindow(const Control& c) {
+  return c.absLeft() <= 0 && c.absTop() <= 0 && c.absLeft() + c.width() >= 800 && c.absTop() + c.height() >= 600;
+}
+
+// Every shown control of `panel`, the panel too, shows inside the window.
+void expectInside(const Control& panel) {
+  std::vector<const Control*> todo{&panel};
+  while (!todo.empty()) {
+    const Control* c = todo.back();
+    todo.pop_back();
+    if (!c->visible()) continue;
+    const Box b = shownBox(*c);
+    if (b.x0 < b.x1 && b.y0 < b.y1) {
+      EXPECT_TRUE(insideWindow(b)) << c->name() << " shows at " << b.x0 << "," << b.y0 << " to " << b.x1 << "," << b.y1;
+    }
+    for (const Control* child : c->children()) todo.push_back(child);
+  }
+}
+
+// Each screen the player reaches, from start-up on: what it shows to be used
+// or read lies inside the 800 x 600 window, the backdrops cover it whole, the
+// buttons that only answer the keyboard wait below it and the train beyond
+// its right edge.
+TEST(Layout, EveryScreenShowsWhatThePlayerUsesInsideTheWindow) {
   Session s(opts());
   Game& g = s.game();
-  struct Case {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Case cases[] = {
-      {"panCredits", -5, -5, 815, 615}, {"imgVlak", 1000, 272, 900, 60},   {"Silnice1", 64, 256, 900, 300},
-      {"Silnice2", 8, 256, 900, 300},   {"imgAuto1", 200, 376, 105, 65},   {"imgAuto3", 600, 376, 121, 65},
-      {"imgAuto5", 1000, 376, 121, 65}, {"imgMainMenu", 24, 80, 800, 605}, {"MainMenu", -24, -80, 849, 705},
-      {"Kampan", 284, 240, 500, 399},   {"panMapa", 0, 56, 505, 401},      {"imgMapa", 3, 1, 505, 401},
-      {"Shape1", 456, 288, 20, 12},     {"btnPlyn", 648, 608, 75, 25},     {"Krajina2", 64, 56, 57, 265},
-  };
-  for (const Case& c : cases) {
-    const Control* ctl = g.scene.find(c.name);
-    ASSERT_NE(ctl, nullptr) << c.name;
-    EXPECT_EQ(ctl->left(), c.left) << c.name;
-    EXPECT_EQ(ctl->top(), c.top) << c.name;
-    EXPECT_EQ(ctl->width(), c.width) << c.name;
-    EXPECT_EQ(ctl->height(), c.height) << c.name;
-  }
+  Controls& c = g.c;
   EXPECT_EQ(g.scene.window().width(), 800);
   EXPECT_EQ(g.scene.window().height(), 600);
   EXPECT_EQ(g.scene.window().color(), 0x000000u);
-  EXPECT_EQ(g.c.imgMainMenu->pictureSource(), "Textures/MainMenu.bmp");
-  EXPECT_EQ(g.c.imgMapa->pictureSource(), "Textures/Mapa.bmp");
-  EXPECT_EQ(g.c.imgJizdniRad->pictureSource(), "JizdniRady/20a.bmp");
+  EXPECT_EQ(c.imgMainMenu->pictureSource(), "Textures/MainMenu.bmp");
+  EXPECT_EQ(c.imgMapa->pictureSource(), "Textures/Mapa.bmp");
+  EXPECT_EQ(c.imgJizdniRad->pictureSource(), "JizdniRady/20a.bmp");
+
+  ASSERT_TRUE(c.MainMenu->shown());
+  EXPECT_TRUE(coversWindow(*c.MainMenu));
+  EXPECT_TRUE(coversWindow(*c.imgMainMenu));
+  for (Control* choice : {c.Label2, c.Label4, c.Label6}) expectInside(*choice);
+  // The train waits beyond the right edge until the road brings it in.
+  EXPECT_GE(shownBox(*c.imgVlak).x0, 800);
+  s.clickControl(*c.Label6);  // Credits
+  ASSERT_TRUE(c.panCredits->shown());
+  EXPECT_TRUE(coversWindow(*c.panCredits));
+  expectInside(*c.BitBtn4);
+  s.clickControl(*c.BitBtn4);
+
+  s.clickControl(*c.Label2);
+  ASSERT_TRUE(c.Kampan->shown());
+  expectInside(*c.Kampan);
+  s.clickControl(*c.btnMise1);
+  s.clickControl(*c.Button1);
+  s.wait(1000);
+  ASSERT_FALSE(c.MainMenu->visible());
+  for (Control* figure : {c.labLinka, c.labInformace, c.labHodiny, c.labMinuty, c.labSekundy, c.labVuz, c.btnClose,
+                          c.btnMenu, c.labPasazeru, c.CGauge1, c.labTachometr, c.BitBtn2, c.BitBtn3, c.panZpozdeni})
+    expectInside(*figure);
+  for (Control* keyOnly : {c.btnDvere, c.btnAlarm, c.btnPlyn, c.btnBrzda}) {
+    const Box b = shownBox(*keyOnly);
+    EXPECT_GE(b.y0, 600) << keyOnly->name();
+  }
+  s.clickControl(*c.BitBtn3);
+  ASSERT_TRUE(c.panMapa->shown());
+  expectInside(*c.panMapa);
+  s.clickControl(*c.BitBtn3);
+  s.clickControl(*c.BitBtn2);
+  ASSERT_TRUE(c.imgJizdniRad->shown());
+  expectInside(*c.imgJizdniRad);
+  s.clickControl(*c.BitBtn2);
+  g.dispatch(FormKeyEscape);
+  ASSERT_TRUE(c.panPauza->shown());
+  expectInside(*c.panPauza);
+  s.clickControl(*c.btnPokracovat);
+  showShiftReport(g);
+  ASSERT_TRUE(c.panVykaz->shown());
+  expectInside(*c.panVykaz);
+}
+
+// The drawing order stacks the street as it stands: the landscape behind the
+// road, the cars and the far pavement's walkers behind the bus, the bus
+// between the back and the front of the stop with the waiting people, the
+// near walkers, the doors and the wheels in front of it; the figures over
+// their strips, the menu over the whole drive and the report, and the
+// evaluation over the menu.
+TEST(Layout, TheDrawingOrderStacksTheStreet) {
+  Session s(opts());
+  Game& g = s.game();
+  const auto& all = g.scene.controls();
+  auto indexOf = [&](const std::string& n) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i]->name() == n) return i;
+    ADD_FAILURE() << "no control " << n;
+    return all.size();
+  };
+  const auto tiles = [](const char* stem, int from, int to) {
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n) out.push_back(stem + std::to_string(n));
+    return out;
+  };
+  struct Layer {
+    std::vector<std::string> below, above;
+  };
+  const Layer layers[] = {
+      {tiles("Krajina", 1, 6), {"Silnice1", "Silnice2"}},
+      {{"Silnice1", "Silnice2"}, {"Krizovatka", "Zastavka2", "Zastavka1", "imgAuto1", "MainAutobus"}},
+      {tiles("imgAuto", 1, 5), {"MainAutobus"}},
+      {tiles("Chodec", 1, 7), {"MainAutobus"}},
+      {{"Zastavka2"}, {"MainAutobus"}},
+      {{"MainAutobus"}, {"Zastavka1", "Dvere1", "Dvere2", "Dvere3", "Kolo1", "Kolo2"}},
+      {{"MainAutobus"}, tiles("Chodec", 8, 14)},
+      {{"MainAutobus"}, {"imgPeople"}},
+      {{"imgPeople"}, {"Zastavka1"}},
+      {{"Zastavka1"}, {"labNazev"}},
+      {{"imgPanelHorni"}, {"labLinka", "labInformace", "labHodiny", "labMinuty", "labSekundy", "labVuz", "btnClose"}},
+      {{"imgPanelDolni"}, {"labPasazeru", "CGauge1", "labTachometr", "BitBtn2", "BitBtn3", "panZpozdeni"}},
+      {{"MainAutobus", "Zastavka1", "labTachometr", "panZpozdeni", "panVykaz"}, {"MainMenu"}},
+      {{"MainMenu"}, {"Vyhodnoceni"}},
+  };
+  for (const Layer& l : layers)
+    for (const std::string& b : l.below)
+      for (const std::string& a : l.above) EXPECT_LT(indexOf(b), indexOf(a)) << b << " must lie below " << a;
 }
 
 TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {

@@ -3,6 +3,7 @@
 // stop driven past, and the screens of the dashboard and the report.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "mission_driver.h"
 #include "shell/line20.h"
 #include "shell/punctuality.h"
+#include "shell/report.h"
 #include "stops/doors.h"
 #include "toolkit/codec.h"
 #include "tree_run.h"
@@ -184,9 +186,6 @@ TEST(Timetable, AWholeShiftIsReportedWithTheTimesOfItsStops) {
   EXPECT_EQ(g.v.overSpeedWarnings, 0);
   EXPECT_GE(g.v.harshStops, 1);
   EXPECT_EQ(g.c.labVykazBrzdeni->caption(), "Prudká brzdění: " + std::to_string(g.v.harshStops));
-  EXPECT_GE(g.v.shiftScore, 0);
-  EXPECT_LE(g.v.shiftScore, 100);
-  EXPECT_EQ(g.v.shiftStars, starsFor(g.v.shiftScore));
   EXPECT_EQ(g.c.labVykazSkore->caption(), "Skóre " + std::to_string(g.v.shiftScore) + " ze 100");
   EXPECT_EQ(g.c.labVykazRekord->caption(), "Nový rekord!");  // the first result of this run
   // The evaluation's button closes the report with the panel, as before.
@@ -197,6 +196,58 @@ TEST(Timetable, AWholeShiftIsReportedWithTheTimesOfItsStops) {
   EXPECT_EQ(g.c.labRekord3->caption(), starText(g.v.shiftStars) + " " + std::to_string(g.v.shiftScore));
   EXPECT_EQ(g.c.labRekord2->caption(), "");
   shot(s, "timetable-campaign.png");
+}
+
+// Shifts of mission 1 (eight stops) as the log recorded them, each scored by
+// hand: punctuality 70 points shared by the stops (a tenth of a stop's share
+// lost for each minute late past +3:00, three tenths for each minute early
+// before -1:00, all of it when missed), 15 less 3 a warning and half a point
+// a second over the limit, 15 less 3 a harsh stop.
+TEST(Timetable, TheReportScoresTheShiftAsTheLogRecordedIt) {
+  constexpr int kMissed = 9999;  // no departure
+  struct Case {
+    const char* what;
+    std::array<int, 8> delays;  // departure minus plan, seconds
+    int halfSecondsOver, warnings, harshStops;
+    int score, stars;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"on time everywhere, clean",            {0, 0, 0, 0, 0, 0, 0, 0},                 0, 0, 0,  100, 5},
+      {"the window's edges are on time",       {-60, 180, -60, 180, 0, 0, 0, 0},         0, 0, 0,  100, 5},
+      {"a stop driven past, two harsh stops",  {0, 0, 0, kMissed, 0, 0, 0, 0},           0, 0, 2,   85, 4},  // 61.25 + 15 + 9
+      {"4 min late, a warning, 3.5 s over",    {240, 240, 240, 240, 240, 240, 240, 240}, 7, 1, 0,   88, 4},  // 63 + 10.25 + 15
+      {"2 min early everywhere",               {-120, -120, -120, -120, -120, -120, -120, -120},
+                                                                                          0, 0, 0,   79, 4},  // 49 + 15 + 15
+      {"half driven past, speeding, braking",  {0, kMissed, 0, kMissed, 0, kMissed, 0, kMissed},
+                                                                                         20, 3, 4,   39, 2},  // 35 + 1 + 3
+      {"13 min late at the last stop only",    {0, 0, 0, 0, 0, 0, 0, 960},               0, 0, 0,   91, 5},  // 61.25 + 30
+      {"nothing kept",                         {kMissed, kMissed, kMissed, kMissed, kMissed, kMissed, kMissed, kMissed},
+                                                                                        100, 6, 6,    0, 1},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Session s(treeRun(3));
+    Game& g = s.game();
+    g.c.editSave->setCaption("1");
+    s.clickControl(*g.c.Label2);
+    s.clickControl(*g.c.btnMise1);
+    s.clickControl(*g.c.Button1);
+    ASSERT_EQ(g.shift.served(), 8);
+    for (std::size_t i = 0; i < k.delays.size(); ++i) {
+      StopTimes& t = g.shift.stops[i];
+      t.departure = k.delays[i] == kMissed ? std::nullopt : std::optional<int>(t.planned + k.delays[i]);
+    }
+    g.v.overSpeedHalfSeconds = k.halfSecondsOver;
+    g.v.overSpeedWarnings = k.warnings;
+    g.v.harshStops = k.harshStops;
+    showShiftReport(g);
+    EXPECT_EQ(g.v.shiftScore, k.score);
+    EXPECT_EQ(g.v.shiftStars, k.stars);
+    EXPECT_EQ(g.c.labVykazSkore->caption(), "Skóre " + std::to_string(k.score) + " ze 100");
+    EXPECT_EQ(g.c.labVykazHvezdy->caption(), starText(k.stars));
+  }
 }
 
 TEST(Timetable, AStopDrivenPastIsMissedAndTheRestKeepTheirPlaces) {
