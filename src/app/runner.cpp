@@ -125,8 +125,12 @@ class Interpreter {
   static const Command kCommands[];
 
   bool wait(const Line& l) {
+    // A day of virtual time is far beyond any shift; a longer wait would keep
+    // the runner busy for minutes.
+    constexpr std::int32_t kLongestWait = 24 * 3600 * 1000;
     const std::int32_t ms = int32(l.words[0]);
     if (ms < 0) throw BadLine{"negative wait"};
+    if (ms > kLongestWait) throw BadLine{"čekání delší než 24 hodin (86400000 ms) runner odmítá"};
     s_.wait(ms);
     return true;
   }

@@ -77,11 +77,11 @@ PressRhythm heldBrake(const Game& g, std::int64_t now) {
 
 // The zone's left end on screen: the bus's front over it stands the stop
 // picture's left edge at the range's upper end.
-int zoneLeft(Game& g) { return g.c.Zastavka1->left() + busFront(g) - kDoorsTo; }
+int zoneLeft(Game& g) { return plus(g.c.Zastavka1->left(), std::int64_t{busFront(g)} - kDoorsTo); }
 
 // The stop line's left edge on screen: the front reaching it is the junction
 // picture's edge reaching the red-light window.
-int stopLine(Game& g) { return g.c.Krizovatka->left() + busFront(g) - kRedFrom; }
+int stopLine(Game& g) { return plus(g.c.Krizovatka->left(), std::int64_t{busFront(g)} - kRedFrom); }
 
 void showMarker(Game& g, bool road) {
   Control& marker = *g.c.imgStani;
@@ -96,7 +96,7 @@ void showMarker(Game& g, bool road) {
   // passed, or a junction whose stop line it has not reached.
   const int front = busFront(g), zone = zoneLeft(g), line = stopLine(g);
   const bool stopAhead =
-      stopToServe(g) && g.v.doorState == kDoorsClosed && zone < 800 && zone + kZoneWidth - 1 >= front;
+      stopToServe(g) && g.v.doorState == kDoorsClosed && zone < 800 && std::int64_t{zone} + kZoneWidth - 1 >= front;
   const bool junctionAhead = g.v.crossingPhase == 1 && line < 800 && line > front;
   if (!stopAhead && !junctionAhead) {
     marker.hide();
@@ -104,16 +104,17 @@ void showMarker(Game& g, bool road) {
   }
   const bool towardStop = stopAhead && (!junctionAhead || zone <= line);
   const RollState roll{g.v.throttle, rolling, g.t.tJedem->due() - now, g.t.tZpomalovani->due() - now};
-  const int x = front + rollDistance(roll, heldBrake(g, now));
-  const bool fits = towardStop ? zone <= x && x <= zone + kZoneWidth - 1 : x < line;
+  const int x = plus(front, rollDistance(roll, heldBrake(g, now)));
+  const bool fits = towardStop ? zone <= x && x <= std::int64_t{zone} + kZoneWidth - 1 : x < line;
   showBuiltin(g, marker, fits ? "StaniVZone" : "StaniMimo");
-  marker.setLeft(x - kMarkerHalf);
+  marker.setLeft(plus(x, -kMarkerHalf));
   marker.show();
 }
 
 void showZone(Game& g, bool road) {
   const int zone = zoneLeft(g);
-  const bool on = road && g.settings.stoppingHelp && stopToServe(g) && zone < 800 && zone + kZoneWidth > 0;
+  const bool on =
+      road && g.settings.stoppingHelp && stopToServe(g) && zone < 800 && std::int64_t{zone} + kZoneWidth > 0;
   if (on) g.c.imgZonaDveri->setLeft(zone);
   g.c.imgZonaDveri->setVisible(on);
 }
@@ -147,7 +148,7 @@ int busFront(Game& g) {
     a.frontOf = picture;
     a.front = picture ? measureFront(*picture) : -1;
   }
-  return a.front < 0 ? kNoBusFront : bus.left() + a.front;
+  return a.front < 0 ? kNoBusFront : plus(bus.left(), a.front);
 }
 
 void updateAids(Game& g) {

@@ -106,6 +106,13 @@ class Game {
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
+  // The junction whose window the distance lay in at the last route tick,
+  // as an index of the junction table; -1 for none. Its horn sounds as the
+  // bus enters the window, not on every tick inside it.
+  int junctionWindow = -1;
+  // When D was last pressed on a drive where it does nothing (virtual ms);
+  // -1 for never. The door lamp blinks from then.
+  std::int64_t doorCueAt = -1;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road
@@ -145,6 +152,12 @@ class Game {
   bool reachable(const Control* hit) const;
   bool closed_ = false;
 };
+
+// Sums of game variables, never past the ends of an int: the runner may set
+// any value, and the game goes on with the nearest one.
+inline std::int32_t plus(std::int32_t a, std::int64_t b) { return clampToInt(a + b); }
+inline void countUp(std::int32_t& n) { n = plus(n, 1); }
+inline void countDown(std::int32_t& n) { n = plus(n, -1); }
 
 // Parses a whole decimal integer the way the captions and the save text are
 // read; raises "'TEXT' is not a valid integer value".

@@ -28,6 +28,9 @@ struct Frame {
   std::vector<std::uint32_t> pixels;
   std::uint32_t* external = nullptr;
   std::uint32_t* row(int y) { return (external ? external : pixels.data()) + static_cast<std::size_t>(y) * stride; }
+  const std::uint32_t* row(int y) const {
+    return (external ? external : pixels.data()) + static_cast<std::size_t>(y) * stride;
+  }
 };
 
 struct Rect {

@@ -162,6 +162,10 @@ TEST(Runner, RefusedLinesPrintOnlyTheirErrorAndEndWithStatusTwo) {
       {"wait 10\nwait 9223372036854775800\n", "", "line 2: value out of range: wait 9223372036854775800\n"},
       {"wait 99999999999999999999\n", "", "line 1: value out of range: wait 99999999999999999999\n"},
       {"wait -1\n", "", "line 1: negative wait: wait -1\n"},
+      // A day of virtual time is the longest wait; more is refused at once.
+      {"wait 86400001\n", "", "line 1: čekání delší než 24 hodin (86400000 ms) runner odmítá: wait 86400001\n"},
+      {"get MainMenu.left\nwait 2147483647\n", "MainMenu.left=-24\n",
+       "line 2: čekání delší než 24 hodin (86400000 ms) runner odmítá: wait 2147483647\n"},
       {"set MainMenu.left 2147483648\n", "", "line 1: value out of range: set MainMenu.left 2147483648\n"},
       {"set MainMenu.height -2147483649\n", "", "line 1: value out of range: set MainMenu.height -2147483649\n"},
       {"set tJedem.interval 4294967396\n", "", "line 1: value out of range: set tJedem.interval 4294967396\n"},
