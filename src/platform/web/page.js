@@ -410,13 +410,20 @@
       wake();
       return;
     }
-    // Every press and every auto-repeat is one press of the letter.
+    // Every press and every auto-repeat is one press of the letter (or, with
+    // the modern controls, a held P or B keeps its own rhythm).
     var letter = letterOf(e);
     if (letter) {
       e.preventDefault();
-      Module._kz_key(letter.charCodeAt(0));
+      Module._kz_key_down(letter.charCodeAt(0), e.repeat ? 1 : 0);
       wake();
     }
+  });
+  window.addEventListener('keyup', function (e) {
+    var letter = letterOf(e);
+    if (!running || !letter) return;
+    Module._kz_key_up(letter.charCodeAt(0));
+    wake();
   });
 
   // Game controllers through the browser's Gamepad API, polled every frame
