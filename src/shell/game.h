@@ -103,6 +103,8 @@ class Game {
   SoundLayers& layers;
   RoadSound road;
   AidState aids;
+  // Virtual time until which the new volume stays on screen.
+  std::int64_t volumeShownUntil = 0;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;

@@ -26,7 +26,7 @@
   X(labRekord4) X(labRekord5) X(labRekord6) X(labRekord7) X(labRekord8) X(labRekord9)                            \
   /* ours: the way on for a new player */                                                                        \
   X(btnVykazDalsi) X(btnVykazZnovu) X(panCekaMenu) X(memoZamceno) X(btnZnovu) X(panPlynCeka) X(labPlynCeka1)        \
-  X(labPlynCeka2)                                                                                                  \
+  X(labPlynCeka2) X(panHlasitost)                                                                                 \
   X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3) X(labPauza4) X(labPauza5) X(labPauza6)            \
   X(labPauza7) X(labPauza8) X(labPauza9) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor)   \
   X(panPricina)                                                                                                   \

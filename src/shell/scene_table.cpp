@@ -242,7 +242,8 @@ constexpr Def kWindow[] = {
     // Ours: the way on. The line behind the menus while the evaluation waits,
     // the best result beside each shift's button (right-aligned to the left
     // of the campaign panel), why a locked shift is locked, the retry under
-    // the warning, and over a drive why the throttle is dead.
+    // the warning, over a drive why the throttle is dead, and over everything
+    // but the pause the volume just set.
     {.name = "panCekaMenu", .kind = Kind::Panel, .left = 24, .top = 646, .width = 800, .height = 30, .parent = "MainMenu", .caption = "Směna ještě není potvrzená: klikni vpravo nahoře na „Byl odemknut nový LEVEL“", .font = font("MS Sans Serif", 14, true, kYellow), .color = kReport, .visible = false},
     {LAB(labRekord1, 0, 299, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
     {LAB(labRekord2, 0, 331, 0, 0), .parent = "MainMenu", .font = kRecordFont, .color = kDisplay, .visible = false},
@@ -258,6 +259,7 @@ constexpr Def kWindow[] = {
     {.name = "panPlynCeka", .kind = Kind::Panel, .left = 480, .top = 163, .width = 320, .height = 40, .color = kReport, .visible = false, .bevel = false},
     {LAB(labPlynCeka1, 8, 3, 0, 0), .parent = "panPlynCeka", .caption = "▲ Plyn nejede: směna ještě není potvrzená.", .font = font("Verdana", 12, true, kYellow), .transparent = true},
     {LAB(labPlynCeka2, 8, 21, 0, 0), .parent = "panPlynCeka", .caption = "Klikni nahoře na „Byl odemknut nový LEVEL“.", .font = font("Verdana", 12, false, kWhite), .transparent = true},
+    {.name = "panHlasitost", .kind = Kind::Panel, .left = 310, .top = 500, .width = 180, .height = 36, .caption = "", .font = font("Verdana", 17, true, kWhite), .color = kReport, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
     {.name = "panPauza", .kind = Kind::Panel, .left = 100, .top = 108, .width = 600, .height = 340, .color = kBlack, .visible = false},
     {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
