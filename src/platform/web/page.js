@@ -424,12 +424,18 @@
       game(function () { Module._kz_function_key(Number(f[1])); });
       return;
     }
-    // Every press and every auto-repeat is one press of the letter.
+    // Every press and every auto-repeat is one press of the letter (or, with
+    // the modern controls, a held P or B keeps its own rhythm).
     var letter = letterOf(e);
     if (letter) {
       e.preventDefault();
-      game(function () { Module._kz_key(letter.charCodeAt(0)); });
+      game(function () { Module._kz_key_down(letter.charCodeAt(0), e.repeat ? 1 : 0); });
     }
+  });
+  window.addEventListener('keyup', function (e) {
+    var letter = letterOf(e);
+    if (!running || !letter) return;
+    game(function () { Module._kz_key_up(letter.charCodeAt(0)); });
   });
 
   // Game controllers through the browser's Gamepad API, polled every frame

@@ -92,7 +92,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KZ_DATA_STAMP}
   DEPENDS ${KZ_ASSETGEN}
   COMMENT "Generating the game's pictures, sounds and texts")
-add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP})
+include(cmake/line_files.cmake)
+add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP} ${KZ_LINE_FILES})
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/builtin_data.cpp
   COMMAND ${KZ_EMBED} ${CMAKE_BINARY_DIR}/builtin_data.cpp ${KZ_BUILTIN_FILES}
@@ -144,7 +145,7 @@ add_custom_command(
   COMMAND ${Python3_EXECUTABLE} ${KZ_WEB_DIR}/pack_data.py ${KZ_DATA_DIR} ${KZ_FIRST_DIR} ${KZ_SITE}/kurzovka.rest.gz
           ${KZ_FIRST_FILES}
   COMMAND ${CMAKE_COMMAND} -E touch ${KZ_FIRST_STAMP}
-  DEPENDS ${KZ_DATA_STAMP} ${KZ_WEB_DIR}/pack_data.py
+  DEPENDS ${KZ_DATA_STAMP} ${KZ_LINE_FILES} ${KZ_WEB_DIR}/pack_data.py
   COMMENT "Splitting the data into what the menu needs and the rest")
 add_custom_target(kz_first DEPENDS ${KZ_FIRST_STAMP})
 file(GLOB KZ_WEB_SRC CONFIGURE_DEPENDS src/platform/web/*.cpp)
