@@ -130,8 +130,10 @@ try {
 
   // The real game on the real clock.
   await open('');
-  await page.waitForTimeout(300);
-  check(await query('MainMenu.shown') === '1', 'the main menu appears');
+  await page.waitForFunction(() => window.kzWhole, null, { timeout: 30000 });
+  await page.waitForTimeout(1000);
+  const menuSays = await boxText(page);
+  check(await query('MainMenu.shown') === '1' && menuSays === '', `the main menu appears, with nothing to say${menuSays ? ': ' + menuSays : ''}`);
   const screen = () => page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return { w: r.width, h: r.height, full: document.fullscreenElement !== null };
@@ -363,10 +365,13 @@ async function streaming() {
   release();
   const played = await page.waitForFunction(() => window.kzWhole && window.kzQuery('Button1.enabled') === '1', null,
                                             { timeout: 20000 }).then(() => true, () => false);
+  await page.waitForTimeout(1500);  // the menu's timers running meanwhile
+  const said = await boxText(page);
   check(first.bytes <= 3 * 1048576 && first.menu === '1' && !first.whole && /Nahrávám/.test(first.box) &&
-        waited === '1' && played && problems.length === 0,
+        waited === '1' && played && said === '' && problems.length === 0,
         `the menu shows after ${(first.bytes / 1048576).toFixed(2)} MB, the rest comes while it is up, ` +
-        `and Play clicked meanwhile opens the shifts once it is in${problems.length ? ': ' + problems.join('; ') : ''}`);
+        `and Play clicked meanwhile opens the shifts once it is in, with nothing to say${said ? ': ' + said : ''}` +
+        `${problems.length ? ': ' + problems.join('; ') : ''}`);
   await context.close();
 }
 

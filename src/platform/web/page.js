@@ -343,8 +343,9 @@
   function allIn() {
     whole = true;
     window.kzWhole = true;
+    stood += performance.now() - stoodSince;
     held.splice(0).forEach(function (step) { step(); });
-    if (running) wake();
+    if (running) requestAnimationFrame(frame);
   }
 
   function toFrame(e) {
@@ -360,7 +361,7 @@
   });
   canvas.addEventListener('pointermove', function (e) {
     var p = toFrame(e);
-    if (!running || !p) return;
+    if (!running || !p || !whole) return;
     Module._kz_move(p[0], p[1]);
     wake();
   });
@@ -444,7 +445,7 @@
   // and up below a quarter.
   var PAD_BUTTONS = [0, 1, 2, 3, 9, 6, 7];
   function pad(index, control, down) {
-    game(function () { Module._kz_pad(index, control, down ? 1 : 0, performance.now()); });
+    game(function () { Module._kz_pad(index, control, down ? 1 : 0, clock()); });
   }
   var pads = {};
   function pollPads(now) {
@@ -503,11 +504,17 @@
 
   // Frames come with the display's refresh while a timer is due within one;
   // otherwise the page sleeps until the next one is, or until input comes.
-  var sleeping = 0;
-  function frame(now) {
+  // Until the whole data tree is in, the game's clock stands at its start,
+  // on the menu's first frame (its first timer tick opens files still on
+  // the way).
+  var sleeping = 0, stood = 0, stoodSince = 0;
+  function clock() { return performance.now() - stood; }
+  function frame() { step(clock()); }
+  function step(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
     picture.present();
+    if (!whole && wait >= 0) return;
     if (wait < 0) {
       running = false;
       note('Konec', 'Hra skončila. Obnov stránku a hraj znovu.');
@@ -525,9 +532,7 @@
     }
   }
   function deactivate() {
-    if (!running) return;
-    Module._kz_deactivate();
-    wake();
+    if (running) game(function () { Module._kz_deactivate(); });
   }
   window.addEventListener('blur', deactivate);
   document.addEventListener('visibilitychange', function () {
@@ -561,11 +566,12 @@
       loadRest(function () { window.kzReady = true; });
       return;
     }
-    Module._kz_start(performance.now());
+    stoodSince = clock();
+    Module._kz_start(stoodSince);
     running = true;
     window.kzQuery = function (what) { return Module.ccall('kz_query', 'string', ['string'], [what]); };
     window.kzReady = true;
-    requestAnimationFrame(frame);
+    step(stoodSince);
     loadRest();
   };
   // The rest of the data tree, while the menu is up; then what the player
