@@ -73,6 +73,8 @@ std::string helpText() {
          "\n"
          "Řízení: P plyn, B brzda, D dveře, A alarm dveří, Esc pauza,\n"
          "F11 celá obrazovka nebo okno. Hraje se i s gamepadem.\n"
+         "Hlasitost o 10 % dolů a nahoru: F5 a F6 motor, F7 a F8 hlášení\n"
+         "zastávek, F9 a F10 ostatní zvuky; nová hlasitost se na vteřinu ukáže.\n"
          "\n"
          "Data hry hledá v SLOŽCE z --data-dir, jinak v aktuální složce,\n"
          "jinak v nainstalovaných datech, jinak vedle programu. Uloženou hru\n"

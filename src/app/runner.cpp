@@ -11,6 +11,7 @@
 
 #include "shell/activity.h"
 #include "shell/handlers.h"
+#include "shell/tempo.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -125,8 +126,12 @@ class Interpreter {
   static const Command kCommands[];
 
   bool wait(const Line& l) {
+    // A day of virtual time is far beyond any shift; a longer wait would keep
+    // the runner busy for minutes.
+    constexpr std::int32_t kLongestWait = 24 * 3600 * 1000;
     const std::int32_t ms = int32(l.words[0]);
     if (ms < 0) throw BadLine{"negative wait"};
+    if (ms > kLongestWait) throw BadLine{"čekání delší než 24 hodin (86400000 ms) runner odmítá"};
     s_.wait(ms);
     return true;
   }
@@ -134,6 +139,21 @@ class Interpreter {
     const std::string& k = l.words[0];
     if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"key takes one letter"};
     g_.key(k[0]);
+    return true;
+  }
+  // A letter's key down (with `repeat`: an auto-repeat of the keyboard) or up.
+  bool keyDown(const Line& l) {
+    const std::string& k = l.words[0];
+    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"keydown takes one letter"};
+    if (l.words.size() > 2 || (l.words.size() == 2 && l.words[1] != "repeat"))
+      throw BadLine{"keydown takes a letter and repeat"};
+    g_.keyDown(k[0], l.words.size() == 2);
+    return true;
+  }
+  bool keyUp(const Line& l) {
+    const std::string& k = l.words[0];
+    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"keyup takes one letter"};
+    g_.keyUp(k[0]);
     return true;
   }
   // Keys that are no letter: Escape pauses and goes on.
@@ -208,6 +228,11 @@ class Interpreter {
   }
   bool activityNow(const Line&) {
     print("activity", std::string(activityName(activity(g_))));
+    return true;
+  }
+  // The game clock's rate now, in percent of the real one.
+  bool timeScaleNow(const Line&) {
+    print("timescale", std::to_string(timeScale(g_)));
     return true;
   }
   bool layers(const Line&) {
@@ -359,6 +384,9 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
   {"activity",  0,     false, &Interpreter::activityNow},  // what the player is doing now
   {"setting",   1,     true,  &Interpreter::setting},      // setting KEY [VALUE]: a key of the settings file
+  {"keydown",   1,     true,  &Interpreter::keyDown},      // keydown L [repeat]: a letter's key goes down
+  {"keyup",     1,     false, &Interpreter::keyUp},        // keyup L: and up
+  {"timescale", 0,     false, &Interpreter::timeScaleNow}, // the game clock's rate, percent
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "shell/gamepad.h"
 #include "shell/handlers.h"
 #include "shell/road_rules.h"
+#include "shell/tempo.h"
 
 namespace kz {
 
@@ -67,6 +68,11 @@ bool stopToServe(const Game& g) {
 // keyboard's delay, and one pressed longer ago than that presses now.
 PressRhythm heldBrake(const Game& g, std::int64_t now) {
   const AidState& a = g.aids;
+  if (const int every = HeldKeys::rhythmOf(g, 'b')) {
+    // The modern rhythm: on from its next press, or from a press now.
+    const std::int64_t due = g.held.dueOf('b');
+    return {static_cast<int>(due >= now ? due - now : 0), every, every};
+  }
   const PadRhythm keys;
   const bool held = a.brakeGap > 0 && a.brakeGap <= kHeldGapMs;
   const std::int64_t every = held ? a.brakeGap : keys.intervalMs;
@@ -77,16 +83,16 @@ PressRhythm heldBrake(const Game& g, std::int64_t now) {
 
 // The zone's left end on screen: the bus's front over it stands the stop
 // picture's left edge at the range's upper end.
-int zoneLeft(Game& g) { return g.c.Zastavka1->left() + busFront(g) - kDoorsTo; }
+int zoneLeft(Game& g) { return plus(g.c.Zastavka1->left(), std::int64_t{busFront(g)} - kDoorsTo); }
 
 // The stop line's left edge on screen: the front reaching it is the junction
 // picture's edge reaching the red-light window.
-int stopLine(Game& g) { return g.c.Krizovatka->left() + busFront(g) - kRedFrom; }
+int stopLine(Game& g) { return plus(g.c.Krizovatka->left(), std::int64_t{busFront(g)} - kRedFrom); }
 
 void showMarker(Game& g, bool road) {
   Control& marker = *g.c.imgStani;
   const std::int64_t now = g.scene.scheduler().now();
-  const bool braking = g.aids.lastBrake >= 0 && now - g.aids.lastBrake <= kBrakingMs;
+  const bool braking = (g.aids.lastBrake >= 0 && now - g.aids.lastBrake <= kBrakingMs) || g.held.held('b');
   const bool rolling = g.t.tJedem->enabled();
   if (!road || !g.settings.stoppingHelp || !braking || !rolling) {
     marker.hide();
@@ -96,7 +102,7 @@ void showMarker(Game& g, bool road) {
   // passed, or a junction whose stop line it has not reached.
   const int front = busFront(g), zone = zoneLeft(g), line = stopLine(g);
   const bool stopAhead =
-      stopToServe(g) && g.v.doorState == kDoorsClosed && zone < 800 && zone + kZoneWidth - 1 >= front;
+      stopToServe(g) && g.v.doorState == kDoorsClosed && zone < 800 && std::int64_t{zone} + kZoneWidth - 1 >= front;
   const bool junctionAhead = g.v.crossingPhase == 1 && line < 800 && line > front;
   if (!stopAhead && !junctionAhead) {
     marker.hide();
@@ -104,16 +110,17 @@ void showMarker(Game& g, bool road) {
   }
   const bool towardStop = stopAhead && (!junctionAhead || zone <= line);
   const RollState roll{g.v.throttle, rolling, g.t.tJedem->due() - now, g.t.tZpomalovani->due() - now};
-  const int x = front + rollDistance(roll, heldBrake(g, now));
-  const bool fits = towardStop ? zone <= x && x <= zone + kZoneWidth - 1 : x < line;
+  const int x = plus(front, rollDistance(roll, heldBrake(g, now)));
+  const bool fits = towardStop ? zone <= x && x <= std::int64_t{zone} + kZoneWidth - 1 : x < line;
   showBuiltin(g, marker, fits ? "StaniVZone" : "StaniMimo");
-  marker.setLeft(x - kMarkerHalf);
+  marker.setLeft(plus(x, -kMarkerHalf));
   marker.show();
 }
 
 void showZone(Game& g, bool road) {
   const int zone = zoneLeft(g);
-  const bool on = road && g.settings.stoppingHelp && stopToServe(g) && zone < 800 && zone + kZoneWidth > 0;
+  const bool on =
+      road && g.settings.stoppingHelp && stopToServe(g) && zone < 800 && std::int64_t{zone} + kZoneWidth > 0;
   if (on) g.c.imgZonaDveri->setLeft(zone);
   g.c.imgZonaDveri->setVisible(on);
 }
@@ -147,7 +154,7 @@ int busFront(Game& g) {
     a.frontOf = picture;
     a.front = picture ? measureFront(*picture) : -1;
   }
-  return a.front < 0 ? kNoBusFront : bus.left() + a.front;
+  return a.front < 0 ? kNoBusFront : plus(bus.left(), a.front);
 }
 
 void updateAids(Game& g) {
@@ -157,6 +164,7 @@ void updateAids(Game& g) {
   showZone(g, road);
   showMarker(g, road);
   updateCoach(g);
+  updateTempo(g);
 }
 
 void aidsBeforeKey(Game& g, char letter) {
@@ -177,18 +185,31 @@ void startAids(Game& g) {
 }
 
 void showAidSwitches(Game& g) {
-  g.c.btnPomoc->setCaption(std::string("Pomoc při zastavování: ") + onOff(g.settings.stoppingHelp));
-  g.c.btnRady->setCaption(std::string("Rady pro začátečníka: ") + onOff(g.settings.coach));
+  const Settings& s = g.settings;
+  g.c.btnPomoc->setCaption(std::string("Pomoc při zastavování: ") + onOff(s.stoppingHelp));
+  g.c.btnRady->setCaption(std::string("Rady pro začátečníka: ") + onOff(s.coach));
+  g.c.btnModerni->setCaption(std::string("Moderní ovládání: ") + onOff(s.modernControls));
+  g.c.btnZrychleni->setCaption(std::string("Zrychlení času: ") + scaleName(s.timeScale));
+  g.c.labPauza1->setCaption(s.modernControls ? "P – plyn, drž a přidává" : "P – plyn, každý stisk přidá");
+  g.c.labPauza2->setCaption(s.modernControls ? "B – brzda, drž a brzdí" : "B – brzda");
 }
 
-void btnPomocClick(Game& g) {
-  g.settings.stoppingHelp = !g.settings.stoppingHelp;
+namespace {
+void toggle(Game& g, bool Settings::*which) {
+  g.settings.*which = !(g.settings.*which);
   showAidSwitches(g);
   g.keepSettings();
 }
+}  // namespace
 
-void btnRadyClick(Game& g) {
-  g.settings.coach = !g.settings.coach;
+void btnPomocClick(Game& g) { toggle(g, &Settings::stoppingHelp); }
+void btnRadyClick(Game& g) { toggle(g, &Settings::coach); }
+void btnModerniClick(Game& g) { toggle(g, &Settings::modernControls); }
+
+// 1x, 1.5x, 2x and round again.
+void btnZrychleniClick(Game& g) {
+  int& scale = g.settings.timeScale;
+  scale = scale >= 200 ? 100 : scale + 50;
   showAidSwitches(g);
   g.keepSettings();
 }

@@ -73,7 +73,7 @@ void coast(Game& g) {
   // Kept from the original design: the variable, not the caption, decides;
   // the traffic tick keeps the two in step.
   if (g.v.throttle > 1) {
-    g.v.throttle = Game::readNumber(*g.c.labAkcelerace) - 1;
+    g.v.throttle = plus(Game::readNumber(*g.c.labAkcelerace), -1);
     Game::writeNumber(*g.c.labAkcelerace, g.v.throttle);
   }
 }
@@ -83,13 +83,14 @@ void clockStep(Game& g) {
   v.clockSeconds = Game::readNumber(*g.c.labSekundy);
   v.clockMinutes = Game::readNumber(*g.c.labMinuty);
   v.clockHours = Game::readNumber(*g.c.labHodiny);
-  if (++v.clockSeconds == 60) {
+  countUp(v.clockSeconds);
+  if (v.clockSeconds == 60) {
     v.clockSeconds = 0;
-    ++v.clockMinutes;
+    countUp(v.clockMinutes);
   }
   if (v.clockMinutes == 60) {
     v.clockMinutes = 0;
-    ++v.clockHours;
+    countUp(v.clockHours);
   }
   if (v.clockHours == 24) v.clockHours = 0;
   Game::writeTwoDigits(*g.c.labSekundy, v.clockSeconds);
@@ -100,7 +101,7 @@ void clockStep(Game& g) {
 // Two ticks make one clock second: the first shows the colon, the second
 // hides it.
 void walkPhase(Game& g) {
-  ++g.v.walkFrame;
+  countUp(g.v.walkFrame);
   if (g.v.walkFrame == 0) {
     loadWalkPictures(g, true);
     clockStep(g);
@@ -114,7 +115,7 @@ void walkPhase(Game& g) {
 }
 
 void cycleLights(Game& g) {
-  ++g.v.lightCycleTicks;
+  countUp(g.v.lightCycleTicks);
   for (const LightChange& change : kLightChanges) {
     if (g.v.lightCycleTicks != change.at) continue;
     g.loadPicture(*g.c.Semafor1, change.semafor1);

@@ -31,7 +31,7 @@ void walkPedestrians(Game& g, int step) {
 void bringBackPedestrians(Game& g) {
   for (const Pedestrian& p : kPedestrians) {
     Control& c = *(g.c.*p.control);
-    if (c.left() < p.reentryBound) c.setLeft(g.v.pedestrianRespawnX + p.reentryOffset);
+    if (c.left() < p.reentryBound) c.setLeft(plus(g.v.pedestrianRespawnX, p.reentryOffset));
   }
 }
 

@@ -36,7 +36,7 @@ void tKontrola1Timer(Game& g) {
   Vars& v = g.v;
   Control& tacho = *g.c.labTachometr;
   v.speedKmh = v.throttle / 2;
-  const std::int32_t over = v.speedKmh - v.speedLimit;
+  const std::int32_t over = clampToInt(std::int64_t{v.speedKmh} - v.speedLimit);
   // Exactly at the limit no colour is set: the digits keep the last one.
   if (over < 0) tacho.setFontColor(kLime);
   if (over > 0 && over < 10) tacho.setFontColor(kOrange);
@@ -52,7 +52,7 @@ void tKontrola1Timer(Game& g) {
 }
 
 void tVystrahaTimer(Game& g) {
-  ++g.v.warningTicks;
+  countUp(g.v.warningTicks);
   // Only the eighth second acts; the count runs on while the bus stays fast.
   if (g.v.warningTicks != kWarningSeconds) return;
   g.t.tJedem->disable();

@@ -76,7 +76,7 @@ void tAutaTimer(Game& g) {
     Control& car = *(g.c.*v.control);
     if (car.left() >= v.reentryBound || g.v.crossingPhase != -1 || g.v.*v.kind != k.kind) continue;
     const int gap = g.rng(300);
-    car.setLeft(gap + (g.c.*v.previous)->left() + 400);
+    car.setLeft(plus((g.c.*v.previous)->left(), std::int64_t{gap} + 400));
     g.v.*v.kind = g.rng(v.kinds);
     g.loadPicture(car, k.picture);
     car.setHeight(k.height);

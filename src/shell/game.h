@@ -10,6 +10,7 @@
 
 #include "shell/aids.h"
 #include "shell/best_results.h"
+#include "shell/held_keys.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
@@ -103,9 +104,19 @@ class Game {
   SoundLayers& layers;
   RoadSound road;
   AidState aids;
+  HeldKeys held;
+  // Virtual time until which the new volume stays on screen.
+  std::int64_t volumeShownUntil = 0;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
+  // The junction whose window the distance lay in at the last route tick,
+  // as an index of the junction table; -1 for none. Its horn sounds as the
+  // bus enters the window, not on every tick inside it.
+  int junctionWindow = -1;
+  // When D was last pressed on a drive where it does nothing (virtual ms);
+  // -1 for never. The door lamp blinks from then.
+  std::int64_t doorCueAt = -1;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road
@@ -118,6 +129,10 @@ class Game {
   void click(int x, int y);
   void mouseMove(int x, int y);
   void key(char letter);
+  // A letter's key went down (`repeat`: by the keyboard's auto-repeat) or
+  // up: its presses, or the modern controls' rhythm (see HeldKeys).
+  void keyDown(char letter, bool repeat);
+  void keyUp(char letter);
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }
@@ -145,6 +160,12 @@ class Game {
   bool reachable(const Control* hit) const;
   bool closed_ = false;
 };
+
+// Sums of game variables, never past the ends of an int: the runner may set
+// any value, and the game goes on with the nearest one.
+inline std::int32_t plus(std::int32_t a, std::int64_t b) { return clampToInt(a + b); }
+inline void countUp(std::int32_t& n) { n = plus(n, 1); }
+inline void countDown(std::int32_t& n) { n = plus(n, -1); }
 
 // Parses a whole decimal integer the way the captions and the save text are
 // read; raises "'TEXT' is not a valid integer value".

@@ -11,7 +11,10 @@ namespace kz {
 
 namespace {
 
-constexpr const char* kNotHereSound = "Zvuky//MimoZastavku.wav";
+// D where it does nothing: the door lamp blinks twice, lit for the first and
+// third of four 150 ms beats. The press itself stays silent, as the doors'
+// rule has it, and no sound is cut off by a cue.
+constexpr std::int64_t kBlinkBeat = 150;
 
 bool driving(const Game& g) { return onTheRoad(activity(g)); }
 
@@ -30,6 +33,12 @@ const char* aspectPicture(const Game& g) {
   return t < kAspectBFrom ? "LampaSemaforA" : t < kAspectCFrom ? "LampaSemaforB" : "LampaSemaforC";
 }
 
+bool blinkLit(const Game& g) {
+  if (g.doorCueAt < 0) return false;
+  const std::int64_t since = g.scene.scheduler().now() - g.doorCueAt;
+  return since >= 0 && since < 4 * kBlinkBeat && (since / kBlinkBeat) % 2 == 0;
+}
+
 void showBuiltin(Game& g, Control& c, const char* name) {
   if (c.pictureSource() != name) c.setPicture(g.assets.builtin(name), name);
 }
@@ -42,7 +51,8 @@ void updateHelp(Game& g) {
   // A stop that is set up (phase not 0): at the instant of mission set-up the
   // stop picture still stands at its design place in the range, until the
   // route's first tick a millisecond later parks it.
-  g.c.imgLampaDvere->setVisible(driving(g) && doorsAct(g) && g.v.stopPhase != 0);
+  const bool stopInRange = doorsAct(g) && g.v.stopPhase != 0;
+  g.c.imgLampaDvere->setVisible(driving(g) && (stopInRange || blinkLit(g)));
   const bool ahead = driving(g) && junctionAhead(g);
   if (ahead) showBuiltin(g, *g.c.imgLampaSemafor, aspectPicture(g));
   g.c.imgLampaSemafor->setVisible(ahead);
@@ -51,7 +61,9 @@ void updateHelp(Game& g) {
 
 void helpBeforeKey(Game& g, char letter) {
   if (std::tolower(static_cast<unsigned char>(letter)) != 'd') return;
-  if (driving(g) && !doorsAct(g)) g.play(kNotHereSound);
+  if (!driving(g) || doorsAct(g)) return;
+  g.doorCueAt = g.scene.scheduler().now();
+  updateHelp(g);
 }
 
 // Worded without addressing the player: the warning above it says "vy", the

@@ -111,14 +111,15 @@ void showLiveDelay(Game& g) {
                            : "další: " + std::string(kLine20[next].name) + " " +
                                  formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
   // Centred in the box whatever the width of the text.
-  for (Control* c : {&delay, &word}) c->setLeft((g.c.panZpozdeni->width() - c->width()) / 2);
+  for (Control* c : {&delay, &word})
+    c->setLeft(clampToInt((std::int64_t{g.c.panZpozdeni->width()} - c->width()) / 2));
   // The line sits on a tab above the box, as wide as it and flush right.
   Control& tab = *g.c.panDalsi;
   const Control& box = *g.c.panZpozdeni;
   tab.setVisible(next >= 0);
-  tab.setWidth(std::max(plan.width() + 10, box.width()));
-  tab.setLeft(box.left() + box.width() - tab.width());
-  plan.setLeft(tab.width() - plan.width() - 5);
+  tab.setWidth(std::max(plus(plan.width(), 10), box.width()));
+  tab.setLeft(clampToInt(std::int64_t{box.left()} + box.width() - tab.width()));
+  plan.setLeft(clampToInt(std::int64_t{tab.width()} - plan.width() - 5));
 }
 
 void showShiftReport(Game& g) {

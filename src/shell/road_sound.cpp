@@ -5,6 +5,7 @@
 #include "shell/activity.h"
 #include "shell/door_state.h"
 #include "shell/game.h"
+#include "shell/guide.h"
 #include "shell/line20.h"
 
 namespace kz {
@@ -126,6 +127,7 @@ void setVolume(Game& g, VolumeLayer layer, int percent) {
   g.settings.*volumeOf(layer) = std::clamp(percent, 0, 100);
   applyVolumes(g);
   g.keepSettings();
+  showVolume(g, layer);
 }
 
 }  // namespace kz

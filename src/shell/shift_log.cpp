@@ -12,13 +12,16 @@ constexpr int kHarshDrop = 10;  // km/h lost within one second
 constexpr int kOverBy = 10;     // km/h over the limit that counts as speeding
 
 // The shift clock of the dashboard in seconds of the day; nothing while its
-// captions hold no numbers.
+// captions hold no numbers. Captions beyond a day (the runner sets any) read
+// as the time of day they come to.
 std::optional<int> shiftClock(const Game& g) {
   const auto h = tryParseInteger(g.c.labHodiny->caption());
   const auto m = tryParseInteger(g.c.labMinuty->caption());
   const auto s = tryParseInteger(g.c.labSekundy->caption());
   if (!h || !m || !s) return std::nullopt;
-  return *h * 3600 + *m * 60 + *s;
+  constexpr std::int64_t kDay = 24 * 3600;
+  const std::int64_t t = std::int64_t{*h} * 3600 + std::int64_t{*m} * 60 + *s;
+  return static_cast<int>((t % kDay + kDay) % kDay);
 }
 
 bool inShift(const ShiftLog& log, int index) { return index >= 0 && index < log.served(); }
@@ -81,7 +84,7 @@ void noteDoorsClosed(Game& g) {
   Vars& v = g.v;
   v.lastDelay = delay;
   if (inShift(log, log.current)) {
-    if (first) ++v.stopsDeparted;
+    if (first) countUp(v.stopsDeparted);
     v.stopsOnTime = 0;
     for (int i = 0; i < log.served(); ++i)
       if (judge(departureDelay(log, i)) == Verdict::OnTime) ++v.stopsOnTime;
@@ -90,7 +93,7 @@ void noteDoorsClosed(Game& g) {
 }
 
 void noteBoarding(Game& g) {
-  if (g.shift.recording()) ++g.v.boardedCount;
+  if (g.shift.recording()) countUp(g.v.boardedCount);
 }
 
 void sampleDriving(Game& g) {
@@ -102,11 +105,11 @@ void sampleDriving(Game& g) {
   log.speedNow = v.throttle / 2;
   // One harsh stop however long the hard braking lasts.
   const bool harsh = log.speedSecondAgo - log.speedNow > kHarshDrop;
-  if (harsh && !log.braking) ++v.harshStops;
+  if (harsh && !log.braking) countUp(v.harshStops);
   log.braking = harsh || (log.braking && log.speedNow < log.speedBefore);
-  const bool over = log.speedNow - v.speedLimit >= kOverBy;
-  if (over) ++v.overSpeedHalfSeconds;
-  if (over && !log.overSpeed) ++v.overSpeedWarnings;
+  const bool over = std::int64_t{log.speedNow} - v.speedLimit >= kOverBy;
+  if (over) countUp(v.overSpeedHalfSeconds);
+  if (over && !log.overSpeed) countUp(v.overSpeedWarnings);
   log.overSpeed = over;
   showLiveDelay(g);  // the next stop changes once a stop has gone by unserved
 }

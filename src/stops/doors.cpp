@@ -124,7 +124,7 @@ void endClosing(Game& g) {
   g.c.btnDvere->setEnabled(false);  // the route script enables it at the next stop
   // Kept from the original design: the counter counts closings, not stops, so
   // a stop passed with the doors shut leaves the announcements one stop behind.
-  ++v.stopIndex;
+  countUp(v.stopIndex);
   if (const ClosingRow* row = closingRow(v.stopIndex)) {
     if (endsFor(*row, v.missionNumber)) {
       if (row->applause) g.play("Zvuky//Potlesk.wav");
@@ -189,7 +189,7 @@ void btnDvereClick(Game& g) {
 void tDvereTimer(Game& g) {
   Vars& v = g.v;
   if (v.doorState == kDoorsOpening) {
-    ++v.doorTicks;
+    countUp(v.doorTicks);
     if (v.doorTicks < kLastFrame) showFrame(g, v.doorTicks + 1);
     if (v.doorTicks == kLastFrame) showOpenDoors(g);
     if (v.doorTicks == kOpenTicks) v.doorState = kDoorsOpen;
@@ -200,7 +200,7 @@ void tDvereTimer(Game& g) {
     v.doorState = kDoorsClosing;
   }
   if (v.doorState == kDoorsClosing) {
-    --v.doorTicks;
+    countDown(v.doorTicks);
     // Mended: a close request before an opening's first step would count on
     // below frame 1 for ever and never end the closing; it ends at frame 1.
     if (v.doorTicks < 1) v.doorTicks = 1;

@@ -61,8 +61,8 @@ void tVystupTimer(Game& g) {
   v.passengerCount = Game::readNumber(*g.c.labPasazeru);
   v.alightingCount = Game::readNumber(*g.c.labVystupujici);
   if (v.alightingCount > 0) {
-    --v.alightingCount;
-    --v.passengerCount;
+    countDown(v.alightingCount);
+    countDown(v.passengerCount);
   }
   Game::writeNumber(*g.c.labPasazeru, v.passengerCount);
   Game::writeNumber(*g.c.labVystupujici, v.alightingCount);
@@ -79,8 +79,8 @@ void tNastupTimer(Game& g) {
   v.passengerCount = Game::readNumber(*g.c.labPasazeru);
   const bool boards = !v.servingTerminus && v.waitingCount > 0 && v.passengerCount < kCapacity;
   if (boards) {
-    --v.waitingCount;
-    ++v.passengerCount;
+    countDown(v.waitingCount);
+    countUp(v.passengerCount);
     noteBoarding(g);
   }
   Game::writeNumber(*g.c.labCekajicich, v.waitingCount);

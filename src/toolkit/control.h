@@ -17,8 +17,9 @@ class Scene;
 
 enum class Kind : std::uint8_t { Window, Picture, Label, Shape, Gauge, Panel, BitBtn, Button, Memo, Edit };
 
-// A position or size may be any int, so sums of them are worked out in 64
-// bits and brought back to the nearest int.
+// A position or size may be any int, and so may a game variable (the runner
+// sets any): sums of them are worked out in 64 bits and brought back to the
+// nearest int.
 inline int clampToInt(std::int64_t v) {
   return static_cast<int>(
       std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -63,7 +64,7 @@ class Control {
   void setWidth(int v);
   void setHeight(int v);
   void setBounds(int l, int t, int w, int h);
-  void moveBy(int dx) { setLeft(left_ + dx); }
+  void moveBy(int dx) { setLeft(clampToInt(std::int64_t{left_} + dx)); }
   void setVisible(bool v);
   void setEnabled(bool v);
   void show() { setVisible(true); }

@@ -24,7 +24,7 @@ constexpr std::string_view kWheel[] = {"Textures/Vozy/Kolo1.bmp", "Textures/Vozy
 
 void turnWheels(Game& g) {
   std::int32_t& frame = g.v.wheelFrame;
-  ++frame;
+  countUp(frame);
   if (frame < 1 || frame > 4) return;
   g.loadPicture(*g.c.Kolo1, kWheel[frame - 1]);
   g.loadPicture(*g.c.Kolo2, kWheel[frame % 4]);
@@ -65,7 +65,7 @@ void moveSign(Game& g) {
 void tJedemTimer(Game& g) {
   Controls& c = g.c;
   Vars& v = g.v;
-  v.distance = Game::readNumber(*c.labVzdalenost) + 5;
+  v.distance = plus(Game::readNumber(*c.labVzdalenost), 5);
   Game::writeNumber(*c.labVzdalenost, v.distance);
   moveAll({c.Silnice1, c.Silnice2}, kRoadStep);
   moveAll({c.Krajina1, c.Krajina2, c.Krajina3, c.Krajina4, c.Krajina5, c.Krajina6}, kLandscapeStep);

@@ -55,8 +55,8 @@ void loadPeople(Game& g, std::int32_t count) {
 std::int32_t draw(Game& g, Draw d) { return g.rng(d.range) + d.base; }
 
 void recycleRoad(Controls& c) {
-  if (c.Silnice1->left() < -900) c.Silnice1->setLeft(c.Silnice2->left() + 900);
-  if (c.Silnice2->left() < -900) c.Silnice2->setLeft(c.Silnice1->left() + 900);
+  if (c.Silnice1->left() < -900) c.Silnice1->setLeft(plus(c.Silnice2->left(), 900));
+  if (c.Silnice2->left() < -900) c.Silnice2->setLeft(plus(c.Silnice1->left(), 900));
 }
 
 void signs(Game& g) {
@@ -82,11 +82,17 @@ void junctions(Game& g) {
     g.c.Semafor2->setLeft(kParkSemafor2);
     g.c.Krizovatka->setLeft(kParkX);
   }
+  const int before = g.junctionWindow;
+  g.junctionWindow = -1;
   for (const JunctionRow& row : kJunctions) {
     if (row.d < v.distance && v.distance < row.d + 50) {
+      const int index = static_cast<int>(&row - kJunctions);
+      g.junctionWindow = index;
       v.crossingPhase = 1;
       g.loadPicture(*g.c.Krizovatka, kJunctionPicture);
-      if (!row.horn.empty()) g.play(row.horn);
+      // Mended: the horn starts once as the bus enters the window; started on
+      // every 1 ms tick it cut itself off into a stutter, and other sounds too.
+      if (!row.horn.empty() && index != before) g.play(row.horn);
     }
   }
 }
@@ -150,7 +156,7 @@ void startLine(Game& g) {
 }
 
 bool edgeCaught(const Control& tile) {
-  int edge = tile.left() + tile.width();
+  const std::int64_t edge = std::int64_t{tile.left()} + tile.width();
   return 900 < edge && edge < 950;
 }
 
@@ -179,23 +185,26 @@ void landscape(Game& g, std::int32_t width) {
 }
 
 // A road tile waiting off-screen takes the picture of the range the distance
-// lies in. Kept from the original design: the extras repeat on every tick
-// while the tile waits, so the road-works sound restarts each millisecond.
+// lies in. The train start repeats on every tick while the tile waits (it
+// only switches a running timer on again).
 void roadSurface(Game& g) {
   Controls& c = g.c;
   const std::int32_t d = g.v.distance;
+  // Mended: the road works are heard once, when a tile takes their picture;
+  // restarted on every tick of its wait, the sound stuttered and cut others off.
+  auto take = [&g](Control& tile, const RoadRow& row) {
+    const bool taken = tile.pictureSource() != row.picture;
+    g.loadPicture(tile, row.picture);
+    if (row.extra == RoadExtra::RoadWorks && taken) g.play(kRoadWorksSound);
+  };
   for (const RoadRow& row : kRoad) {
     if (!(row.lower < d && d < row.upper)) continue;
     if (c.Silnice1->left() > 800) {
-      g.loadPicture(*c.Silnice1, row.picture);
+      take(*c.Silnice1, row);
       if (row.extra == RoadExtra::Train) g.t.tVlak->enable();
-      if (row.extra == RoadExtra::RoadWorks) g.play(kRoadWorksSound);
     }
     // The train starts only through Silnice1.
-    if (c.Silnice2->left() > 800) {
-      g.loadPicture(*c.Silnice2, row.picture);
-      if (row.extra == RoadExtra::RoadWorks) g.play(kRoadWorksSound);
-    }
+    if (c.Silnice2->left() > 800) take(*c.Silnice2, row);
   }
 }
 

@@ -119,6 +119,18 @@ TEST(Runner, SettingReadsAndSetsTheKeysOfTheSettingsFile) {
   EXPECT_EQ(r.err, "line 1: unknown setting 'colour': setting colour blue\n");
 }
 
+// `keydown` and `keyup` are a letter's key going down and up: the design's
+// presses, or with the modern controls the held key's own rhythm.
+TEST(Runner, KeysGoDownAndUp) {
+  Result r = sim(
+      "click Label2\nclick Button1\nwait 10\nset tZpomalovani.enabled 0\nkeydown p\nkeydown p repeat\nkeyup p\n"
+      "var throttle\nsetting controls.modern 1\nkeydown p\nwait 200\nkeydown p repeat\nkeyup p\nwait 200\n"
+      "var throttle\ntimescale\nsetting time.scale 150\ntimescale\nkeydown p twice\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "throttle=2\nthrottle=8\ntimescale=100\ntimescale=150\n");
+  EXPECT_EQ(r.err, "line 19: keydown takes a letter and repeat: keydown p twice\n");
+}
+
 TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {
   // "Play" parked at the far end of the coordinates: its centre lies outside
   // the window, so the click reaches nothing and the menu stays.
@@ -162,6 +174,10 @@ TEST(Runner, RefusedLinesPrintOnlyTheirErrorAndEndWithStatusTwo) {
       {"wait 10\nwait 9223372036854775800\n", "", "line 2: value out of range: wait 9223372036854775800\n"},
       {"wait 99999999999999999999\n", "", "line 1: value out of range: wait 99999999999999999999\n"},
       {"wait -1\n", "", "line 1: negative wait: wait -1\n"},
+      // A day of virtual time is the longest wait; more is refused at once.
+      {"wait 86400001\n", "", "line 1: čekání delší než 24 hodin (86400000 ms) runner odmítá: wait 86400001\n"},
+      {"get MainMenu.left\nwait 2147483647\n", "MainMenu.left=-24\n",
+       "line 2: čekání delší než 24 hodin (86400000 ms) runner odmítá: wait 2147483647\n"},
       {"set MainMenu.left 2147483648\n", "", "line 1: value out of range: set MainMenu.left 2147483648\n"},
       {"set MainMenu.height -2147483649\n", "", "line 1: value out of range: set MainMenu.height -2147483649\n"},
       {"set tJedem.interval 4294967396\n", "", "line 1: value out of range: set tJedem.interval 4294967396\n"},

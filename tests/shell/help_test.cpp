@@ -52,7 +52,7 @@ class HelpTest : public ShellTest {
   }
 };
 
-TEST_F(HelpTest, TheDoorLampIsLitExactlyWhereDActsAndDElsewhereGetsTheCue) {
+TEST_F(HelpTest, TheDoorLampIsLitExactlyWhereDActsAndBlinksTwiceForADElsewhere) {
   struct Case {
     int stopLeft;
     bool acts;
@@ -71,10 +71,17 @@ TEST_F(HelpTest, TheDoorLampIsLitExactlyWhereDActsAndDElsewhereGetsTheCue) {
     EXPECT_EQ(litGreen(*c().imgLampaDvere) > 40, k.acts);
     session->sound().drain();
     game().key('d');
-    const auto sounds = session->sound().drain();
-    const bool cue = std::find(sounds.begin(), sounds.end(), "Zvuky//MimoZastavku.wav") != sounds.end();
-    EXPECT_EQ(cue, !k.acts);
     EXPECT_EQ(game().v.doorState, k.acts ? 1 : 0);
+    if (k.acts) continue;
+    // Out of range the press stays silent; the lamp blinks twice, then is dark.
+    EXPECT_TRUE(session->sound().drain().empty());
+    std::string seen;
+    for (int t = 0; t < 900; t += 75) {
+      seen += c().imgLampaDvere->visible() ? '#' : '.';
+      session->wait(75);
+    }
+    EXPECT_EQ(seen, "##..##......");
+    EXPECT_TRUE(session->sound().drain().empty());
   }
   // Behind the menus D is no drive key and gets no cue.
   start("9\r\n");

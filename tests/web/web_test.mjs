@@ -1,7 +1,12 @@
 // The browser build in a real browser (Debian's chromium, headless, through
 // the DevTools protocol): the menu appears, Play and OK start shift 1, P
-// drives; a script on the page's virtual clock leaves the canvas as the
-// native runner's shot of the same script; the save survives a reload.
+// drives (on a Russian layout too); a script on the page's virtual clock
+// leaves the canvas (WebGL and 2D) as the native runner's shot of the same
+// script; the save survives a reload, and a reload with the server gone plays
+// from the offline copy, which a new build replaces. Then what goes wrong:
+// files missing, cut short, of the wrong kind or cut off by the network, the
+// page opened as a file, the game's own files missing, storage missing or
+// blocked; and the touch layouts of a phone and a tablet.
 //   node web_test.mjs SITE_DIR NATIVE_BUILD_DIR
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -48,8 +53,8 @@ function nativeShot(script, seed) {
   return { out, rgb };
 }
 
-async function serve() {
-  const server = spawn('python3', [path.join(here, '../../scripts/serve-web.py'), site, '--port', '0'],
+async function serve(dir = site, port = 0) {
+  const server = spawn('python3', [path.join(here, '../../scripts/serve-web.py'), dir, '--port', String(port)],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const line = await new Promise((resolve, reject) => {
     server.stdout.once('data', (d) => resolve(d.toString()));
@@ -57,30 +62,60 @@ async function serve() {
   });
   return { server, url: line.match(/http:\S+/)[0] };
 }
+const stop = (server) => new Promise((resolve) => {
+  server.once('exit', resolve);
+  server.kill();
+});
 
-const { server, url } = await serve();
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kz-web-profile-'));
+// A copy of the site to spoil: the big files linked, not copied.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'kz-web-sites-'));
+function siteCopy(name) {
+  const dir = path.join(scratch, name);
+  fs.cpSync(site, dir, { recursive: true });
+  return dir;
+}
+
+let { server, url } = await serve();
 const root = process.getuid?.() === 0;
-const context = await chromium.launchPersistentContext(profile, {
+const browser = await chromium.launch({
   executablePath: findChromium(),
   headless: true,
   chromiumSandbox: !root,  // the sandbox will not start as root
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
          '--disable-component-update', '--disable-sync'],
-  viewport: { width: 1000, height: 800 },
 });
+const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
 // A game controller the test can press, in place of the browser's own list.
 await context.addInitScript(() => {
   navigator.getGamepads = () => (window.kzFakePad ? [window.kzFakePad] : []);
 });
-try {
-  const page = context.pages()[0] || await context.newPage();
-  const problems = [];
+// What a page must never show: an error, a storage that failed, a modal box.
+function watch(page, problems) {
   page.on('pageerror', (e) => problems.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error' || /could not be stored|syncfs operations in flight/.test(m.text())) problems.push(m.text());
+  });
+  page.on('dialog', (d) => {
+    problems.push(`a ${d.type()} box: ${d.message()}`);
+    d.dismiss();
+  });
+}
+const ready = (page) => page.waitForFunction(() => window.kzReady || window.kzFailed, null, { timeout: 60000 });
+const boxText = (page) => page.evaluate(() => (document.getElementById('box').hidden ? '' : document.getElementById('box').innerText));
+// The picture as the page shows it, RGBA.
+const pixels = async (page) => Buffer.from(await page.evaluate(() => {
+  const d = window.kzPicture.read();
+  let s = '';
+  for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+  return btoa(s);
+}), 'base64');
+try {
+  const page = await context.newPage();
+  const problems = [];
+  watch(page, problems);
   const open = async (query) => {
     await page.goto(url + query);
-    await page.waitForFunction(() => window.kzReady, null, { timeout: 60000 });
+    await ready(page);
   };
   const query = (what) => page.evaluate((w) => window.kzQuery(w), what);
   // A real click on the page, at the centre of the control as the canvas shows it.
@@ -120,6 +155,21 @@ try {
   await page.waitForTimeout(1000);
   const speed = Number(await query('speedKmh'));
   check(speed > 0, `P drives the bus (${speed} km/h)`);
+  // A Russian layout: the P key writes "з", and still drives; B ("и") brakes.
+  const russian = async (code, key, times) => {
+    for (let i = 0; i < times; ++i) {
+      await page.evaluate(([c, k]) => {
+        for (const type of ['keydown', 'keyup']) window.dispatchEvent(new KeyboardEvent(type, { code: c, key: k, bubbles: true }));
+      }, [code, key]);
+    }
+  };
+  const throttleBefore = Number(await query('throttle'));
+  await russian('KeyP', 'з', 3);
+  const throttleAfter = Number(await query('throttle'));
+  await russian('KeyB', 'и', 1);
+  const braked = Number(await query('throttle'));
+  check(throttleAfter > throttleBefore && braked < throttleAfter,
+        `on a Russian layout the P and B keys drive and brake (throttle ${throttleBefore}, ${throttleAfter}, ${braked})`);
   const sound = await page.evaluate(() => {
     const s = Module.kzSound;
     return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value };
@@ -183,18 +233,15 @@ try {
   // the campaign screen (a JPEG picture and the captions) and a drive.
   const drive = fs.readFileSync(path.join(here, 'drive.kzs'), 'utf8');
   const campaign = 'wait 500\nclick Label2\nwait 500\nget Button1.enabled\n';
-  await open('?test');
-  for (const [name, script] of [['campaign screen', campaign], ['drive', drive]]) {
+  const shots = [['campaign screen', campaign, ''], ['drive', drive, ''], ['drive on the 2D canvas', drive, '&canvas=2d']];
+  for (const [name, script, how] of shots) {
+    await open('?test' + how);
     const seed = 20;
     const native = nativeShot(script, seed);
     const out = await page.evaluate(([s, n]) => window.kzTest.run(s, n), [script, seed]);
     check(out === native.out, `${name}: the script prints the same in the page (${out.trim().replace(/\n/g, ', ')})`);
-    const rgba = Buffer.from(await page.evaluate(() => {
-      const d = document.getElementById('screen').getContext('2d').getImageData(0, 0, 800, 600).data;
-      let s = '';
-      for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-      return btoa(s);
-    }), 'base64');
+    const kind = await page.evaluate(() => window.kzPicture.kind);
+    const rgba = await pixels(page);
     let differing = 0, worst = 0;
     for (let i = 0, j = 0; i < 800 * 600; ++i, j += 4) {
       let d = 0;
@@ -205,7 +252,7 @@ try {
     // Text comes from the same FreeType and pictures from the same libjpeg,
     // built from the same sources: hardly a pixel may differ.
     check(differing <= 800 * 600 / 1000,
-          `${name}: the canvas matches the native shot (${differing} pixels differ by more than 8, worst ${worst})`);
+          `${name}: the canvas (${kind}) matches the native shot (${differing} pixels differ by more than 8, worst ${worst})`);
   }
 
   // The save: written by the game's closing handler, still there after a reload.
@@ -217,11 +264,236 @@ try {
   const kept = await page.evaluate(() => Module.kzSound.engineBus.gain.value);
   check(Math.abs(kept - quieter) < 1e-6 && quieter < sound.mix,
         `the settings survive a reload (engine mixed at ${sound.mix.toFixed(3)}, after F5 ${kept.toFixed(3)})`);
+
+  // The offline copy: with the server gone a reload still plays.
+  await page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.active && navigator.serviceWorker.controller);
+  }, null, { timeout: 20000 });
+  const firstCaches = await page.evaluate(() => caches.keys());
+  const port = new URL(url).port;
+  await stop(server);
+  await page.reload();
+  await ready(page);
+  await page.waitForTimeout(300);
+  check(await query('MainMenu.shown') === '1' && await query('editSave.caption') === '3',
+        'with the server gone a reload plays from the offline copy, the save with it');
+
+  // A new build on the same address: its worker fills a cache of its own and
+  // drops the old one, and the next load is the new page.
+  const next = siteCopy('next');
+  fs.appendFileSync(path.join(next, 'page.js'), '\nwindow.kzNextBuild = true;\n');
+  fs.writeFileSync(path.join(next, 'sw.js'),
+                   fs.readFileSync(path.join(next, 'sw.js'), 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next'"));
+  ({ server, url } = await serve(next, port));
+  // The browser looks for a new worker on a schedule of its own; the test
+  // asks at once. A page still loading when the new worker takes over starts
+  // again with the new files: each look waits for the page it lands on.
+  const settled = async (fn) => {
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        await ready(page);
+        return await page.evaluate(fn);
+      } catch (e) {
+        if (attempt > 3 || !/context was destroyed|navigat/i.test(e.message)) throw e;
+        await page.waitForLoadState();
+      }
+    }
+  };
+  await page.reload();
+  await settled(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
+  let swapped = false;
+  for (let i = 0; i < 40 && !swapped; ++i) {
+    const keys = await settled(() => caches.keys());
+    swapped = keys.length === 1 && / next$/.test(keys[0]);
+    if (!swapped) await page.waitForTimeout(500);
+  }
+  await page.reload();
+  const workers = await settled(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return ['installing', 'waiting', 'active'].map((k) => `${k} ${r[k] ? r[k].state : '-'}`).join(', ');
+  });
+  check(firstCaches.length === 1 && swapped && await settled(() => window.kzNextBuild === true),
+        `a new build replaces the offline copy (${firstCaches} to ${await settled(() => caches.keys())}; ${workers})`);
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
-} finally {
   await context.close();
+
+  await failures();
+  await storage();
+  await touchScreens();
+} finally {
+  await browser.close();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(scratch, { recursive: true, force: true });
 }
+
+// Each file of the site spoiled in turn: the page names it, in Czech, with a
+// button to try again, which loads the game once the file is right.
+async function failures() {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('dialog', (d) => {
+    problems.push(`a ${d.type()} box`);
+    d.dismiss();
+  });
+  const spoilings = [
+    ['missing', 'kurzovka.data.gz', (f) => fs.rmSync(f), /kurzovka\.data\.gz.*chybí/],
+    ['truncated', 'kurzovka.wasm.gz', (f) => fs.truncateSync(f, fs.statSync(f).size >> 1), /kurzovka\.wasm\.gz.*neúplný/],
+    ['wrong', 'kurzovka.js', (f) => fs.writeFileSync(f, '<!doctype html><title>404</title>Nenalezeno'), /kurzovka\.js.*stránku/],
+    ['offline', 'kurzovka.data.gz', null, /kurzovka\.data\.gz.*nepodařilo stáhnout/],
+  ];
+  // One server for all the copies, each in a folder of its own.
+  const cases = path.join(scratch, 'cases');
+  fs.mkdirSync(cases);
+  fs.writeFileSync(path.join(cases, 'kurzovka.js'), '');
+  const { server: spoiltServer, url: spoiltUrl } = await serve(cases);
+  try {
+    for (const [name, file, spoil, said] of spoilings) {
+      const dir = path.join(cases, name);
+      fs.cpSync(site, dir, { recursive: true });
+      if (spoil) spoil(path.join(dir, file));
+      else await page.route(`**/${name}/${file}`, (r) => r.abort('internetdisconnected'));
+      await page.goto(`${spoiltUrl}${name}/`);
+      await page.waitForFunction(() => window.kzFailed || window.kzReady, null, { timeout: 20000 }).catch(() => {});
+      const text = await boxText(page);
+      const retry = page.locator('#box button', { hasText: 'Zkusit znovu' });
+      const offered = await retry.count() === 1;
+      // Mended, the button loads the game.
+      fs.cpSync(path.join(site, file), path.join(dir, file));
+      if (!spoil) await page.unroute(`**/${name}/${file}`);
+      if (offered) await retry.click();
+      const recovered = offered && await page.waitForFunction(() => window.kzReady, null, { timeout: 30000 }).then(() => true, () => false);
+      check(said.test(text.replace(/\n/g, ' ')) && offered && recovered,
+            `${name} ${file}: the page says so with Zkusit znovu, which then loads the game ("${text.replace(/\n/g, ' / ')}")`);
+    }
+  } finally {
+    spoiltServer.kill();
+  }
+  await page.goto('file://' + path.resolve(site, 'index.html'));
+  await page.waitForFunction(() => window.kzFailed, null, { timeout: 10000 }).catch(() => {});
+  const asFile = await boxText(page);
+  check(/scripts\/serve-web\.py/.test(asFile), `opened as a file, the page says to start serve-web.py ("${asFile.replace(/\n/g, ' / ')}")`);
+
+  // The game's own files missing from the package (a picture it shows at the
+  // start, every font): its messages in the page's box, and the game goes on.
+  await page.addInitScript(() => {
+    let module;
+    Object.defineProperty(window, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (m) => {
+        module = m;
+        m.onRuntimeInitialized = () => {
+          m.FS.unlink('/game/Textures/Mise/001.jpg');
+          for (const f of m.FS.readdir('/fonts')) if (f.endsWith('.ttf')) m.FS.unlink('/fonts/' + f);
+        };
+      },
+    });
+  });
+  await page.goto(url);
+  await ready(page);
+  await page.waitForTimeout(300);
+  const said = await boxText(page);
+  await page.evaluate(() => {
+    window.kzQuery('Label2.box');
+  });
+  check(/Cannot open file Textures\/Mise\/001\.jpg/.test(said) && /Chybí písmo/.test(said) && /\.ttf/.test(said) &&
+        await page.evaluate(() => window.kzQuery('MainMenu.shown')) === '1' && problems.length === 0,
+        `the game's missing files are said in the page's box, the menu is up (${said.replace(/\n/g, ' / ')})${problems.length ? ': ' + problems.join('; ') : ''}`);
+  await context.close();
+}
+
+// Without IndexedDB, and with it refused: the game plays, says once that it
+// keeps nothing, and nothing fails on the page.
+async function storage() {
+  const cases = [
+    ['no IndexedDB', () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); }],
+    ['storage refused', () => {
+      IDBFactory.prototype.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+    }],
+  ];
+  for (const [name, block] of cases) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, serviceWorkers: 'block' });
+    await context.addInitScript(block);
+    const page = await context.newPage();
+    const problems = [];
+    watch(page, problems);
+    await page.goto(url);
+    await ready(page);
+    await page.waitForTimeout(300);
+    for (const key of ['F5', 'F6', 'F9']) await page.keyboard.press(key);  // each writes the settings
+    await page.waitForTimeout(200);
+    const text = await boxText(page);
+    const said = (text.match(/Postup se neuloží/g) || []).length;
+    check(await page.evaluate(() => window.kzQuery('MainMenu.shown')) === '1' && said === 1 && problems.length === 0,
+          `${name}: the game plays and says once that progress is not kept ("${text.replace(/\n/g, ' / ')}")` +
+          `${problems.length ? ': ' + problems.join('; ') : ''}`);
+    await context.close();
+  }
+}
+
+// A phone upright and on its side, a tablet: every button and the whole
+// picture inside the screen, the picture as large as the layout allows, and
+// shift 1 driven with the touch Plyn held.
+async function touchScreens() {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+                                             serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const problems = [];
+  watch(page, problems);
+  await page.goto(url);
+  await ready(page);
+  const layouts = [
+    // width, height, the picture's least width
+    [390, 844, 390],
+    [844, 390, 520],
+    [1024, 768, 740],
+  ];
+  for (const [w, h, least] of layouts) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.waitForTimeout(300);
+    const boxes = await page.evaluate(() => Object.fromEntries(['screen', 'plyn', 'brzda', 'dvere', 'alarm', 'pauza'].map((n) => {
+      const r = document.querySelector(n === 'screen' ? '#screen' : `#touch .${n}`).getBoundingClientRect();
+      return [n, { x: r.left, y: r.top, w: r.width, h: r.height }];
+    })));
+    const inside = (b) => b.x >= 0 && b.y >= 0 && b.x + b.w <= w + 0.5 && b.y + b.h <= h + 0.5 && b.w >= 44 && b.h >= 44;
+    const apart = (a, b) => a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    const names = Object.keys(boxes);
+    const overlapping = names.filter((a, i) => names.slice(i + 1).some((b) => !apart(boxes[a], boxes[b])));
+    const outside = names.filter((n) => !inside(boxes[n]));
+    const s = boxes.screen;
+    check(!outside.length && !overlapping.length && s.w >= least - 1 && Math.abs(s.w * 3 - s.h * 4) <= 4,
+          `${w}x${h} with touch: the picture ${Math.round(s.w)}x${Math.round(s.h)} and every button on the screen` +
+          `${outside.length ? ', outside: ' + outside : ''}${overlapping.length ? ', overlapping: ' + overlapping : ''}`);
+  }
+  // Upright: Play and OK by taps, then Plyn held.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForTimeout(300);
+  const tapControl = async (name) => {
+    const [l, t, cw, ch] = (await page.evaluate((n) => window.kzQuery(`${n}.box`), name)).split(' ').map(Number);
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return { x: b.left, y: b.top, w: b.width, h: b.height };
+    });
+    await page.touchscreen.tap(r.x + (l + cw / 2) * r.w / 800, r.y + (t + ch / 2) * r.h / 600);
+  };
+  await tapControl('Label2');
+  await page.waitForFunction(() => window.kzQuery('Button1.enabled') === '1', null, { timeout: 5000 });
+  await tapControl('Button1');
+  await page.waitForFunction(() => window.kzQuery('btnPlyn.shown') === '1', null, { timeout: 5000 });
+  const plyn = await page.locator('#touch .plyn').boundingBox();
+  const cdp = await context.newCDPSession(page);
+  const at = [{ x: plyn.x + plyn.width / 2, y: plyn.y + plyn.height / 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+  await page.waitForTimeout(2000);
+  const held = Number(await page.evaluate(() => window.kzQuery('speedKmh')));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  check(held > 10 && problems.length === 0, `upright, Plyn held by a finger drives (${held} km/h)` +
+        `${problems.length ? ': ' + problems.join('; ') : ''}`);
+  await context.close();
+}
+
 console.log(`web: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

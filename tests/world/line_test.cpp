@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/line20.h"
+#include "world/route_tables.h"
 #include "world/session_fixture.h"
 
 namespace kz::testing {
@@ -120,6 +121,63 @@ TEST_F(LineTest, TheWholeLineFiresEveryEventInOrderAndStartsAgain) {
   EXPECT_EQ(stages, expectedStages);
   // The line ends only after the terminus's door zone.
   EXPECT_GT(endDistance, kLine20[std::size(kLine20) - 1].distance + 999);
+}
+
+// The whole line with the bus standing a while inside the first horn
+// junction's window and inside the first road works: a junction's horn starts
+// once, as the bus enters its window, and the drill once each time a road tile
+// takes the road-works picture; nothing else of the route repeats a start.
+TEST_F(LineTest, EverySoundOfTheRouteStartsOncePerJunctionAndPerTile) {
+  g.c.MainMenu->hide();
+  Vars& v = g.v;
+  std::vector<std::string> horns, expectedHorns;
+  for (const route::JunctionRow& j : route::kJunctions)
+    if (!j.horn.empty()) expectedHorns.emplace_back(j.horn);
+  int drills = 0, worksTaken = 0;
+  bool stoodAtJunction = false, stoodAtWorks = false;
+  int standUntil = -1;
+  bool ended = false;  // the line started, and ended again
+  for (int ms = 0, stage = v.routeStage; ms < 600000 && !ended; ++ms, ended = stage > 1 && v.routeStage == 1,
+           stage = v.routeStage) {
+    if (ms < standUntil) {
+      setThrottle(0);
+      g.t.tJedem->disable();
+    } else if (ms % 20 == 0) {
+      setThrottle(199);
+      g.key('p');
+    }
+    const std::string before1 = g.c.Silnice1->pictureSource(), before2 = g.c.Silnice2->pictureSource();
+    const int windowBefore = g.junctionWindow;
+    s.wait(1);
+    const std::string works = "Silnice/Silnice4.bmp";
+    const int taken = (before1 != works && g.c.Silnice1->pictureSource() == works) +
+                      (before2 != works && g.c.Silnice2->pictureSource() == works);
+    worksTaken += taken;
+    int drillsNow = 0;
+    for (const std::string& p : s.sound().drain()) {
+      if (p.starts_with("Zvuky//Troubeni")) {
+        horns.push_back(p);
+        EXPECT_NE(g.junctionWindow, windowBefore) << "a horn inside the window at " << v.distance;
+      }
+      drillsNow += p == "Zvuky//Vrtani.wav";
+    }
+    EXPECT_EQ(drillsNow, taken) << "at " << v.distance;
+    drills += drillsNow;
+    // Stand two seconds where the design restarted the sound every tick.
+    if (!stoodAtJunction && g.junctionWindow == 0) {
+      stoodAtJunction = true;
+      standUntil = ms + 2000;
+    }
+    if (!stoodAtWorks && taken) {
+      stoodAtWorks = true;
+      standUntil = ms + 2000;
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(stoodAtJunction && stoodAtWorks);
+  EXPECT_EQ(horns, expectedHorns);
+  EXPECT_GE(drills, 3);  // three stretches of road works
+  EXPECT_EQ(drills, worksTaken);
 }
 
 }  // namespace

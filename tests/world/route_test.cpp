@@ -100,7 +100,8 @@ TEST_F(RouteTest, SignsAndJunctionsFireInsideTheirWindowOnly) {
       EXPECT_EQ(g.c.imgZnacka->left(), 900);  // started from its park place
       EXPECT_EQ(g.v.crossingPhase, junction ? 1 : -1);
       EXPECT_EQ(g.c.Krizovatka->pictureSource(), junction ? "Silnice/Krizovatka.bmp" : "Maps/Strom.bmp");
-      EXPECT_EQ(s.sound().drain(), junction && r.horn ? Sounds{r.horn} : Sounds{});
+      // The horn sounds as the bus enters the window, not again inside it.
+      EXPECT_EQ(s.sound().drain(), junction && r.horn && offset == 5 ? Sounds{r.horn} : Sounds{});
     }
   }
 }

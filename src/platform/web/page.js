@@ -1,25 +1,182 @@
-// The page around the game: the canvas scaled to the window with its aspect
-// kept, keyboard and mouse, the animation-frame loop, Web Audio. With ?test
-// in the address the game does not start: window.kzTest runs the runner's
-// scripts on a virtual clock instead (the browser test uses it).
+// The page around the game: its files fetched with a bar and every failure
+// said, the canvas scaled to the window with its aspect kept (and the touch
+// buttons beside or under it), keyboard and mouse, the animation-frame loop,
+// Web Audio, the offline copy. With ?test in the address the game does not
+// start: window.kzTest runs the runner's scripts on a virtual clock instead
+// (the browser test uses it); ?canvas=2d draws without WebGL.
 'use strict';
 (function () {
-  var testMode = new URLSearchParams(location.search).has('test');
+  var params = new URLSearchParams(location.search);
+  var testMode = params.has('test');
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
-  var ctx = canvas.getContext('2d', {alpha: false});
-  var status = document.getElementById('status');
-  var image = null;
   var running = false;
 
-  // The frame's RGBA pixels live in the module's memory; the image is a view
-  // of them, made again when the memory grows.
-  Module.kzBlit = function (ptr, x, y, w, h) {
-    var heap = Module.HEAPU8;
-    if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== ptr)
-      image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, 800 * 600 * 4), 800, 600);
-    ctx.putImageData(image, 0, 0, x, y, w, h);
+  // What the page says, in one box over the picture: the loading and its bar,
+  // a failure and its button, the game's own messages (each with OK; the
+  // game goes on meanwhile).
+  var box = document.getElementById('box');
+  var notes = [];
+  function paint(cls, parts) {
+    box.className = cls;
+    box.replaceChildren.apply(box, parts);
+    box.hidden = parts.length === 0;
+  }
+  function para(text, cls) {
+    var p = document.createElement('p');
+    p.textContent = text;
+    if (cls) p.className = cls;
+    return p;
+  }
+  function button(text, act) {
+    var b = document.createElement('button');
+    b.textContent = text;
+    b.addEventListener('click', act);
+    return b;
+  }
+  function showNotes() {
+    if (!notes.length) return paint('', []);
+    var parts = [];
+    notes.forEach(function (n) {
+      parts.push(para(n.title, 'title'), para(n.text));
+    });
+    parts.push(button('OK', function () {
+      notes = [];
+      showNotes();
+    }));
+    paint('note', parts);
+  }
+  var failed = false;
+  function fail(title, text, retry) {
+    failed = true;
+    var parts = [para(title, 'title'), para(text)];
+    if (retry) parts.push(button('Zkusit znovu', function () {
+      failed = false;
+      retry();
+    }));
+    paint('failed', parts);
+    window.kzFailed = title + ' ' + text;
+  }
+  function note(title, text) {
+    if (notes.some(function (n) { return n.text === text; })) return;
+    notes.push({title: title, text: text});
+    if (!failed && loaded) showNotes();
+  }
+  Module.kzMessage = function (title, text) { note(title === 'Kurzovka' ? 'Chyba ve hře' : title, text); };
+  var missingFonts = {};
+  Module.kzMissingFont = function (file) {
+    if (missingFonts[file]) return;
+    missingFonts[file] = true;
+    note('Chybí písmo', 'V balíčku hry chybí soubor ' + file.replace(/^.*\//, '') + ': texty psané tímto písmem nejsou vidět.');
   };
+  Module.kzNoStorage = function () {
+    note('Postup se neuloží', 'Prohlížeč hře nedovolil nic ukládat. Hrát můžeš, ale postup ve hře a nastavení ' +
+         'se po zavření stránky ztratí.');
+    Array.prototype.forEach.call(document.querySelectorAll('#keys .kept'), function (s) {
+      s.textContent = 'Postup ve hře se tu neukládá: prohlížeč to nedovolil.';
+    });
+  };
+
+  // The picture: what changed in the frame during a call on the game is
+  // gathered into one rectangle and uploaded once (a WebGL texture drawn as
+  // one quad, its pixels nearest, or the 2D canvas where WebGL is missing).
+  // The frame's RGBA pixels live in the module's memory, a whole frame from
+  // `ptr` on.
+  var picture = (function () {
+    var ptr = 0, x0 = 800, y0 = 600, x1 = 0, y1 = 0;
+    var gl = null, ctx = null, image = null;
+    function startGl() {
+      if (params.get('canvas') === '2d' || !window.WebGL2RenderingContext) return null;
+      var g = canvas.getContext('webgl2', {alpha: false, antialias: false, depth: false, stencil: false,
+                                           preserveDrawingBuffer: false, powerPreference: 'low-power'});
+      if (!g) return null;
+      function shader(type, source) {
+        var sh = g.createShader(type);
+        g.shaderSource(sh, source);
+        g.compileShader(sh);
+        return sh;
+      }
+      var program = g.createProgram();
+      g.attachShader(program, shader(g.VERTEX_SHADER, '#version 300 es\nin vec2 p; out vec2 uv;\n' +
+        'void main() { uv = vec2(p.x + 1.0, 1.0 - p.y) * 0.5; gl_Position = vec4(p, 0.0, 1.0); }'));
+      g.attachShader(program, shader(g.FRAGMENT_SHADER, '#version 300 es\nprecision mediump float;\n' +
+        'uniform sampler2D t; in vec2 uv; out vec4 c; void main() { c = texture(t, uv); }'));
+      g.linkProgram(program);
+      if (!g.getProgramParameter(program, g.LINK_STATUS)) return null;
+      g.useProgram(program);
+      g.bindBuffer(g.ARRAY_BUFFER, g.createBuffer());
+      g.bufferData(g.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), g.STATIC_DRAW);
+      var at = g.getAttribLocation(program, 'p');
+      g.enableVertexAttribArray(at);
+      g.vertexAttribPointer(at, 2, g.FLOAT, false, 0, 0);
+      g.bindTexture(g.TEXTURE_2D, g.createTexture());
+      g.texStorage2D(g.TEXTURE_2D, 1, g.RGBA8, 800, 600);
+      g.texParameteri(g.TEXTURE_2D, g.TEXTURE_MIN_FILTER, g.NEAREST);
+      g.texParameteri(g.TEXTURE_2D, g.TEXTURE_MAG_FILTER, g.NEAREST);
+      g.texParameteri(g.TEXTURE_2D, g.TEXTURE_WRAP_S, g.CLAMP_TO_EDGE);
+      g.texParameteri(g.TEXTURE_2D, g.TEXTURE_WRAP_T, g.CLAMP_TO_EDGE);
+      g.pixelStorei(g.UNPACK_ROW_LENGTH, 800);
+      g.viewport(0, 0, 800, 600);
+      return g;
+    }
+    gl = startGl();
+    if (!gl) ctx = canvas.getContext('2d', {alpha: false});
+    canvas.addEventListener('webglcontextlost', function (e) { e.preventDefault(); });
+    canvas.addEventListener('webglcontextrestored', function () {
+      gl = startGl();
+      whole();
+      present();
+    });
+    function whole() {
+      x0 = y0 = 0;
+      x1 = 800;
+      y1 = 600;
+    }
+    function present() {
+      if (x0 >= x1 || y0 >= y1 || !ptr) return;
+      var heap = Module.HEAPU8;
+      if (gl) {
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, gl.RGBA, gl.UNSIGNED_BYTE, heap,
+                         ptr + (y0 * 800 + x0) * 4);
+        gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+      } else {
+        // A view of the module's memory, made again when the memory grows.
+        if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== ptr)
+          image = new ImageData(new Uint8ClampedArray(heap.buffer, ptr, 800 * 600 * 4), 800, 600);
+        ctx.putImageData(image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+      }
+      x0 = 800;
+      y0 = 600;
+      x1 = y1 = 0;
+      if (!window.kzFirstFrame) window.kzFirstFrame = performance.now();  // for bench/measure_web.mjs
+    }
+    return {
+      kind: gl ? 'webgl' : '2d',
+      blit: function (p, x, y, w, h) {
+        if (p !== ptr) {
+          ptr = p;
+          whole();
+        }
+        x0 = Math.min(x0, x);
+        y0 = Math.min(y0, y);
+        x1 = Math.max(x1, x + w);
+        y1 = Math.max(y1, y + h);
+      },
+      present: present,
+      // The picture as shown, RGBA from the top row down (for the test).
+      read: function () {
+        present();
+        if (!gl) return ctx.getImageData(0, 0, 800, 600).data;
+        gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+        var up = new Uint8Array(800 * 600 * 4), down = new Uint8Array(800 * 600 * 4);
+        gl.readPixels(0, 0, 800, 600, gl.RGBA, gl.UNSIGNED_BYTE, up);
+        for (var y = 0; y < 600; ++y) down.set(up.subarray((599 - y) * 3200, (600 - y) * 3200), y * 3200);
+        return down;
+      },
+    };
+  })();
+  Module.kzBlit = picture.blit;
+  window.kzPicture = picture;
 
   // Three channels, each cut off by its next sound: the effects, the air of
   // the brakes and doors, the announcements; and the engine loop, which
@@ -146,16 +303,29 @@
     if (audio && audio.state === 'suspended' && !Module.kzSound.paused) audio.resume();
   }
 
-  // The largest 4:3 rectangle that fits the stage, centred by the stage.
+  // The largest 4:3 rectangle that fits the stage, centred by the stage. On
+  // a touch screen the buttons go under the picture or beside it, whichever
+  // leaves it larger: beside it each column keeps SIDE pixels.
+  var SIDE = 120, touch = false;
   function fit() {
-    var w = stage.clientWidth, h = stage.clientHeight;
-    var scale = Math.min(w / 800, h / 600);
-    canvas.style.width = Math.floor(800 * scale) + 'px';
-    canvas.style.height = Math.floor(600 * scale) + 'px';
+    var body = document.body, scale;
+    if (touch && document.fullscreenElement !== stage) {
+      body.classList.remove('sides');
+      var under = Math.min(stage.clientWidth / 800, stage.clientHeight / 600);
+      var beside = Math.min((body.clientWidth - 2 * SIDE - 32) / 800, body.clientHeight / 600);
+      body.classList.toggle('sides', beside > under);
+      scale = Math.max(under, beside);
+    } else {
+      scale = Math.min(stage.clientWidth / 800, stage.clientHeight / 600);
+    }
+    canvas.style.width = Math.max(1, Math.floor(800 * scale)) + 'px';
+    canvas.style.height = Math.max(1, Math.floor(600 * scale)) + 'px';
   }
-  if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
-  else window.addEventListener('resize', fit);
-  fit();
+  // The stage is as wide as the picture beside the buttons: the window's size
+  // is what counts.
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(document.documentElement);
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
 
   function toFrame(e) {
     var r = canvas.getBoundingClientRect();
@@ -203,15 +373,28 @@
     }
     leavingByF11 = false;
   });
+  // The keys by their place, so that every layout drives: a Latin letter is
+  // taken as it is written on the key, any other character by the letter key
+  // it sits on (P on a Russian keyboard writes "з"). Esc and the function
+  // keys by their place too.
+  function letterOf(e) {
+    if (e.key && e.key.length === 1 && /[a-z]/i.test(e.key)) return e.key.toLowerCase();
+    var m = /^Key([A-Z])$/.exec(e.code || '');
+    return m ? m[1].toLowerCase() : null;
+  }
+  function namedKey(e) {
+    return /^(Escape|F\d+)$/.test(e.code || '') ? e.code : e.key;
+  }
   window.addEventListener('keydown', function (e) {
     wakeAudio();
     if (!running || e.ctrlKey || e.altKey || e.metaKey) return;
-    if (e.key === 'F11') {
+    var named = namedKey(e);
+    if (named === 'F11') {
       e.preventDefault();
       if (!e.repeat) toggleFullscreen();
       return;
     }
-    if (e.key === 'Escape') {
+    if (named === 'Escape') {
       e.preventDefault();
       if (e.repeat) return;
       // In the full screen it leaves it, and that pauses (see above).
@@ -220,19 +403,27 @@
       wake();
       return;
     }
-    var f = /^F([5-9]|10)$/.exec(e.key);
+    var f = /^F([5-9]|10)$/.exec(named);
     if (f) {
       e.preventDefault();
       Module._kz_function_key(Number(f[1]));
       wake();
       return;
     }
-    // Every press and every auto-repeat is one press of the letter.
-    if (e.key.length === 1 && /[a-z]/i.test(e.key)) {
+    // Every press and every auto-repeat is one press of the letter (or, with
+    // the modern controls, a held P or B keeps its own rhythm).
+    var letter = letterOf(e);
+    if (letter) {
       e.preventDefault();
-      Module._kz_key(e.key.toLowerCase().charCodeAt(0));
+      Module._kz_key_down(letter.charCodeAt(0), e.repeat ? 1 : 0);
       wake();
     }
+  });
+  window.addEventListener('keyup', function (e) {
+    var letter = letterOf(e);
+    if (!running || !letter) return;
+    Module._kz_key_up(letter.charCodeAt(0));
+    wake();
   });
 
   // Game controllers through the browser's Gamepad API, polled every frame
@@ -272,13 +463,16 @@
   // On a touch screen, buttons under the picture: a controller of its own,
   // so that a held Plyn or Brzda repeats as a held trigger does.
   var TOUCH_PAD = 99;
-  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) document.body.classList.add('touch');
+  touch = !!(window.matchMedia && matchMedia('(pointer: coarse)').matches);
+  document.body.classList.toggle('touch', touch);
+  fit();
   Array.prototype.forEach.call(document.querySelectorAll('#touch button'), function (button) {
     var control = Number(button.dataset.pad), down = false;
     function set(on, e) {
       e.preventDefault();
       if (on === down || !running) return;
       down = on;
+      button.classList.toggle('held', on);
       wakeAudio();
       Module._kz_pad(TOUCH_PAD, control, on ? 1 : 0, performance.now());
       wake();
@@ -289,6 +483,7 @@
     });
     button.addEventListener('pointerup', function (e) { set(false, e); });
     button.addEventListener('pointercancel', function (e) { set(false, e); });
+    button.addEventListener('lostpointercapture', function (e) { set(false, e); });
     button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   });
 
@@ -298,9 +493,10 @@
   function frame(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
+    picture.present();
     if (wait < 0) {
       running = false;
-      status.textContent = 'Hra skončila. Obnov stránku a hraj znovu.';
+      note('Konec', 'Hra skončila. Obnov stránku a hraj znovu.');
       stage.classList.add('ended');
       if (document.fullscreenElement) document.exitFullscreen();
       return;
@@ -330,13 +526,22 @@
     requestAnimationFrame(frame);
   }
 
-  // After main(), which enters the data tree.
+  // After main(), which enters the data tree. Then the page looks for a new
+  // build itself: the browser's own look, made while the page loads, may
+  // come to nothing after a visit without the network.
+  var loaded = false, worker = null;
   Module.postRun = function () {
-    status.textContent = '';
+    loaded = true;
+    showNotes();
+    if (worker) worker.then(function (r) {
+      if (r && navigator.serviceWorker.controller) return r.update();
+    }).catch(function () {});
     if (testMode) {
       window.kzTest = {
         run: function (script, seed) {
-          return Module.ccall('kz_run_script', 'string', ['string', 'number'], [script, seed >>> 0]);
+          var out = Module.ccall('kz_run_script', 'string', ['string', 'number'], [script, seed >>> 0]);
+          picture.present();
+          return out;
         },
       };
       window.kzReady = true;
@@ -348,52 +553,164 @@
     window.kzReady = true;
     requestAnimationFrame(frame);
   };
-  // The program and the data come gzip-compressed whatever the server does;
-  // the browser inflates them, and the module finds them ready.
-  var expected = {}, arrived = {};
+  // The runtime stopping for good (its program would not start, or it broke).
+  Module.onAbort = function (what) {
+    running = false;
+    fail('Hra se zastavila.', 'Chyba: ' + what + '\nObnov stránku; když se to stane znovu, stáhni hru znovu.',
+         function () { location.reload(); });
+  };
+
+  // The files: the program, its data (gzip-compressed whatever the server
+  // does: the page inflates them itself) and the script that starts them.
+  // build.json, written by the build, gives each file's size, so that the bar
+  // is right from the start and a file cut short is known as such.
+  var MB = 1024 * 1024;
+  function megabytes(n) { return (n / MB).toFixed(1).replace('.', ','); }
+  var FILES = [
+    {name: 'kurzovka.wasm.gz', what: 'program hry', magic: [0, 0x61, 0x73, 0x6d]},
+    {name: 'kurzovka.data.gz', what: 'data hry'},
+    {name: 'kurzovka.js', what: 'spouštěč hry', text: true},
+  ];
+  var sizes = {}, arrived = {}, got = {};
+  var bar = document.createElement('progress'), label = para('Nahrávám…');
   function progress() {
-    var got = 0, total = 0;
-    for (var k in expected) {
-      got += arrived[k];
-      total += expected[k];
+    var done = 0, total = 0;
+    FILES.forEach(function (f) {
+      done += arrived[f.name] || 0;
+      total += sizes[f.name] || 0;
+    });
+    label.textContent = total ? 'Nahrávám… ' + megabytes(done) + ' z ' + megabytes(total) + ' MB' : 'Nahrávám…';
+    if (total) {
+      bar.max = total;
+      bar.value = done;
     }
-    if (total) status.textContent = 'Nahrávám… ' + Math.floor((100 * got) / total) + ' %';
   }
-  function fetchInflated(url) {
-    return fetch(url)
-      .then(function (response) {
-        if (!response.ok || !response.body) throw new Error(url + ': ' + response.status);
-        expected[url] = Number(response.headers.get('Content-Length')) || 0;
-        arrived[url] = 0;
-        var counted = response.body.pipeThrough(
-          new TransformStream({
-            transform: function (chunk, out) {
-              arrived[url] += chunk.length;
-              progress();
-              out.enqueue(chunk);
-            },
-          })
-        );
-        return new Response(counted).arrayBuffer();
+  // A failure of one file, said in words: what it is, what went wrong.
+  function FileError(file, text) {
+    this.file = file;
+    this.message = 'Soubor ' + file.name + ' (' + file.what + ') ' + text;
+  }
+  var PAGE = 'je něco jiného: server místo něj poslal stránku.';
+  function fetchFile(file, again) {
+    var name = file.name;
+    arrived[name] = 0;
+    // Once more past the browser's cache, which may hold what failed.
+    return fetch(name, {cache: again ? 'reload' : 'no-cache'})
+      .catch(function () {
+        throw new FileError(file, 'se nepodařilo stáhnout: spojení se serverem selhalo. Běží server a je připojení v pořádku?');
       })
-      .then(function (packed) {
-        // A server may have inflated it already, as a Content-Encoding.
-        var bytes = new Uint8Array(packed, 0, 2);
-        if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return packed;
-        return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      .then(function (response) {
+        if (response.status === 404) throw new FileError(file, 'na serveru chybí (HTTP 404).');
+        if (!response.ok) throw new FileError(file, 'server nevydal (HTTP ' + response.status + ').');
+        if (/^text\/html/.test(response.headers.get('Content-Type') || '')) throw new FileError(file, PAGE);
+        if (!sizes[name]) sizes[name] = Number(response.headers.get('Content-Length')) || 0;
+        var reader = response.body.getReader(), parts = [];
+        function read() {
+          return reader.read().then(function (r) {
+            if (r.done) return;
+            parts.push(r.value);
+            arrived[name] += r.value.length;
+            progress();
+            return read();
+          });
+        }
+        return read().then(
+          function () { return new Blob(parts); },
+          function () {
+            throw new FileError(file, 'přišel jen zčásti (' + megabytes(arrived[name]) + ' MB): spojení se přerušilo.');
+          });
+      })
+      .then(function (blob) {
+        var expected = build && build.files[name];
+        return blob.slice(0, 64).arrayBuffer().then(function (head) {
+          head = new Uint8Array(head);
+          if (/^\s*</.test(String.fromCharCode.apply(null, head))) throw new FileError(file, PAGE);
+          var gzip = head[0] === 0x1f && head[1] === 0x8b;
+          // A server may have inflated it already, as a Content-Encoding.
+          if (expected && blob.size !== (gzip ? expected.size : expected.inflated)) {
+            if (blob.size < (gzip ? expected.size : expected.inflated))
+              throw new FileError(file, 'přišel neúplný (' + megabytes(blob.size) + ' z ' +
+                                  megabytes(gzip ? expected.size : expected.inflated) + ' MB).');
+            throw new FileError(file, 'je jiný, než jaký k této stránce patří (jiná velikost).');
+          }
+          if (file.text) return blob.text();
+          if (!gzip) return blob.arrayBuffer();
+          return new Response(blob.stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer().catch(function () {
+            throw new FileError(file, 'je poškozený: nejde rozbalit.');
+          });
+        });
+      })
+      .then(function (content) {
+        var bytes = file.magic && new Uint8Array(content, 0, Math.min(4, content.byteLength));
+        if (file.magic && !file.magic.every(function (b, i) { return bytes[i] === b; }))
+          throw new FileError(file, 'není to, co má být: server poslal něco jiného.');
+        got[name] = content;
       });
   }
-  Promise.all([fetchInflated('kurzovka.wasm.gz'), fetchInflated('kurzovka.data.gz')])
-    .then(function (files) {
-      Module.wasmBinary = files[0];
-      Module.getPreloadedPackage = function () {
-        return files[1];
-      };
-      var script = document.createElement('script');
-      script.src = 'kurzovka.js';
-      document.body.appendChild(script);
-    })
-    .catch(function (e) {
-      status.textContent = 'Hru se nepodařilo nahrát: ' + e.message;
+  var build = null;
+  function fetchBuild() {
+    if (build) return Promise.resolve();
+    return fetch('build.json', {cache: 'no-cache'})
+      .then(function (r) { return r.ok ? r.json() : null; })
+      .then(function (b) {
+        build = b;
+        if (b) FILES.forEach(function (f) { if (b.files[f.name]) sizes[f.name] = b.files[f.name].size; });
+      }, function () {});
+  }
+  var attempts = 0;
+  function load() {
+    var again = attempts++ > 0;
+    paint('', [label, bar]);
+    progress();
+    return fetchBuild()
+      .then(function () {
+        return Promise.allSettled(FILES.filter(function (f) { return !(f.name in got); }).map(function (f) { return fetchFile(f, again); }));
+      })
+      .then(function (results) {
+        var errors = results.filter(function (r) { return r.status === 'rejected'; }).map(function (r) { return r.reason; });
+        if (errors.length) {
+          fail('Hru se nepodařilo nahrát.', errors.map(function (e) { return e.message || String(e); }).join('\n'), load);
+          return;
+        }
+        start();
+      });
+  }
+  function start() {
+    paint('', [para('Spouštím…')]);
+    Module.wasmBinary = got['kurzovka.wasm.gz'];
+    var data = got['kurzovka.data.gz'];
+    Module.getPreloadedPackage = function () { return data; };
+    var script = document.createElement('script');
+    script.textContent = got['kurzovka.js'];
+    delete got['kurzovka.wasm.gz'];
+    delete got['kurzovka.data.gz'];
+    document.body.appendChild(script);
+    if (!Module.FS && !failed)
+      fail('Hru se nepodařilo spustit.', 'Soubor kurzovka.js (spouštěč hry) je poškozený.',
+           function () { location.reload(); });
+  }
+
+  if (location.protocol === 'file:') {
+    fail('Hra se nedá otevřít přímo ze souboru.',
+         'Prohlížeč stránce otevřené ze souboru nedovolí nahrát data hry. Spusť ve složce hry\n' +
+         'scripts/serve-web.py\na otevři adresu, kterou vypíše (obvykle http://127.0.0.1:8020/).');
+    return;
+  }
+  if (!window.DecompressionStream || !window.fetch || !window.WebAssembly) {
+    fail('Tento prohlížeč hru nespustí.', 'Chybí mu WebAssembly nebo rozbalování dat. Otevři hru v novější verzi prohlížeče.');
+    return;
+  }
+  // The offline copy: the service worker keeps this build's files.
+  if ('serviceWorker' in navigator) {
+    var controlled = !!navigator.serviceWorker.controller;
+    worker = navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('Kurzovka: no offline copy', e);
     });
+    // A new build took over while this page was still loading the old one's
+    // files: start again with the new ones throughout.
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled && !loaded) location.reload();
+    });
+  }
+  load();
 })();

@@ -126,7 +126,8 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_BINARY_DIR}/site/licences/COPYING.txt COPYONLY)
 
 # The page: kurzovka.js, kurzovka.wasm.gz and kurzovka.data.gz (the data tree
-# and the fonts, loaded before the game starts) beside index.html and page.js.
+# and the fonts, loaded before the game starts) beside index.html, page.js,
+# the web manifest with the icons, build.json and the service worker sw.js.
 set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 file(GLOB KZ_WEB_SRC CONFIGURE_DEPENDS src/platform/web/*.cpp)
@@ -143,9 +144,20 @@ target_link_options(kurzovka PRIVATE
 # The program and the data gzip-compressed, for any server: the page inflates
 # them itself.
 add_custom_command(TARGET kurzovka POST_BUILD COMMAND gzip -9 -n -f ${KZ_SITE}/kurzovka.wasm ${KZ_SITE}/kurzovka.data)
-foreach(page index.html page.js)
+foreach(page index.html page.js manifest.webmanifest)
   add_custom_command(OUTPUT ${KZ_SITE}/${page} COMMAND ${CMAKE_COMMAND} -E copy ${KZ_WEB_DIR}/${page} ${KZ_SITE}/
                      DEPENDS ${KZ_WEB_DIR}/${page})
   list(APPEND KZ_PAGES ${KZ_SITE}/${page})
 endforeach()
-add_custom_target(kz_page ALL DEPENDS ${KZ_PAGES})
+# The icons of the desktop game: the favicon and the web manifest's.
+set(KZ_SITE_ICONS ${KZ_SITE}/icons/kurzovka-48.png ${KZ_SITE}/icons/kurzovka-128.png
+                  ${KZ_SITE}/icons/kurzovka-256.png ${KZ_SITE}/icons/kurzovka.svg)
+add_custom_command(OUTPUT ${KZ_SITE_ICONS} COMMAND ${KZ_ASSETGEN} --icons ${KZ_SITE}/icons DEPENDS ${KZ_ASSETGEN}
+                   COMMENT "Drawing the page's icons")
+# Last, the build's version and file sizes for the page and its service worker.
+add_custom_command(
+  OUTPUT ${KZ_SITE}/build.json ${KZ_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${KZ_SITE} -DWORKER=${KZ_WEB_DIR}/sw.js -P ${KZ_WEB_DIR}/site.cmake
+  DEPENDS kurzovka ${KZ_PAGES} ${KZ_SITE_ICONS} ${KZ_WEB_DIR}/sw.js ${KZ_WEB_DIR}/site.cmake
+  COMMENT "Stamping the page's version")
+add_custom_target(kz_page ALL DEPENDS ${KZ_PAGES} ${KZ_SITE_ICONS} ${KZ_SITE}/build.json ${KZ_SITE}/sw.js)

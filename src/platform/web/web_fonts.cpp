@@ -1,11 +1,20 @@
 // Font files in the browser: the files the desktop game finds, packed with
 // the data under /fonts by the build.
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "toolkit/font_files.h"
+
+// clang-format off
+// A font file the package should hold and does not: the page says so (its
+// texts would be blank).
+EM_JS(void, kz_missing_font, (const char* file), {
+  if (Module.kzMissingFont) Module.kzMissingFont(UTF8ToString(file));
+});
+// clang-format on
 
 namespace kz {
 
@@ -34,7 +43,11 @@ std::optional<FontFile> findFontFile(const char* family, FontWeight weight) {
     if (std::strcmp(p.family, family) == 0 && (!best || distance(p.weight, weight) < distance(best->weight, weight)))
       best = &p;
   struct stat st;
-  if (!best || ::stat(best->file, &st) != 0) return std::nullopt;
+  if (!best) return std::nullopt;
+  if (::stat(best->file, &st) != 0) {
+    kz_missing_font(best->file);
+    return std::nullopt;
+  }
   return FontFile{best->file, 0};
 }
 

@@ -31,9 +31,11 @@ EM_JS(void, kz_sound_mix, (double effects, double air, double announcements, dou
 EM_JS(void, kz_sound_pause, (int paused), {
   if (Module.kzSound) Module.kzSound.pause(paused !== 0);
 });
+// The page's own box, which does not stop the game (the desktop's is modal).
+EM_JS(void, kz_message, (const char* title, const char* text), {
+  if (Module.kzMessage) Module.kzMessage(UTF8ToString(title), UTF8ToString(text));
+});
 // clang-format on
-EM_JS(void, kz_alert, (const char* title, const char* text),
-      { alert(UTF8ToString(title) + "\n\n" + UTF8ToString(text)); });
 
 namespace kz {
 
@@ -100,6 +102,6 @@ void WebLayers::setVolumes(int engine, int announcements, int effects) {
                part(engine, kEngineMix), kEngineUnderVoice, kGainGlide, kRateGlide);
 }
 
-void WebMessageBox::show(const std::string& title, const std::string& text) { kz_alert(title.c_str(), text.c_str()); }
+void WebMessageBox::show(const std::string& title, const std::string& text) { kz_message(title.c_str(), text.c_str()); }
 
 }  // namespace kz

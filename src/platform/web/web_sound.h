@@ -42,7 +42,7 @@ class WebLayers : public SoundLayers {
   WebSound& sound_;
 };
 
-// window.alert: modal, as the desktop's box.
+// The desktop's message box: a box on the page, over the game, which goes on.
 class WebMessageBox : public MessageBox {
  public:
   void show(const std::string& title, const std::string& text) override;

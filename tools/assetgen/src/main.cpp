@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -61,6 +62,23 @@ void writeFile(const fs::path& file, const ag::Bytes& bytes) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// A picture or a sound an earlier generator wrote that this one no longer
+// makes would stay in the build's tree: it is removed. Only those kinds of
+// file, so that the player's files in Data/ are never touched.
+void removeStale(const fs::path& dataDir, const std::vector<ag::Asset>& assets) {
+  std::set<fs::path> made;
+  for (const ag::Asset& a : assets)
+    if (a.tree == ag::Tree::Data) made.insert((dataDir / a.path).lexically_normal());
+  std::vector<fs::path> stale;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dataDir)) {
+    const std::string ext = e.path().extension().string();
+    if (e.is_regular_file() && (ext == ".wav" || ext == ".bmp" || ext == ".jpg") &&
+        !made.count(e.path().lexically_normal()))
+      stale.push_back(e.path());
+  }
+  for (const fs::path& p : stale) fs::remove(p);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +129,7 @@ int main(int argc, char** argv) {
         gallery.emplace_back((a.tree == ag::Tree::Data ? "data/" : "builtin/") + a.path, &results[i].picture);
     }
     if (failures) return 1;
+    removeStale(dataDir, assets);
     if (!sheet.parent_path().empty()) fs::create_directories(sheet.parent_path());
     ag::writeSheet(sheet.string(), gallery);
   } catch (const std::exception& e) {
