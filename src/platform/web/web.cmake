@@ -92,7 +92,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KZ_DATA_STAMP}
   DEPENDS ${KZ_ASSETGEN}
   COMMENT "Generating the game's pictures, sounds and texts")
-add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP})
+include(cmake/line_files.cmake)
+add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP} ${KZ_LINE_FILES})
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/builtin_data.cpp
   COMMAND ${KZ_EMBED} ${CMAKE_BINARY_DIR}/builtin_data.cpp ${KZ_BUILTIN_FILES}
@@ -135,7 +136,7 @@ list(REMOVE_ITEM KZ_WEB_SRC ${KZ_WEB_DIR}/web_fonts.cpp)
 add_executable(kurzovka src/app/web_main.cpp ${KZ_WEB_SRC})
 target_link_libraries(kurzovka PRIVATE kz_headless)
 set_target_properties(kurzovka PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KZ_SITE} SUFFIX ".js"
-                                          LINK_DEPENDS "${KZ_WEB_DIR}/storage.js;${KZ_DATA_STAMP}")
+                                          LINK_DEPENDS "${KZ_WEB_DIR}/storage.js;${KZ_DATA_STAMP};${KZ_LINE_FILES}")
 add_dependencies(kurzovka kz_data)
 target_link_options(kurzovka PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
