@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/handlers.h"
+#include "shell/tempo.h"
 
 namespace kz {
 
@@ -37,7 +38,8 @@ Services Session::services() {
 void Session::startLoop() {
   LoopPace pace;
   pace.realClock = false;
-  loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, now());
+  real_ = now();
+  loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, real_);
 }
 
 void Session::startReplay(Drive d) {
@@ -52,15 +54,23 @@ void Session::startReplay(Drive d) {
 }
 
 void Session::wait(std::int64_t ms) {
-  const std::int64_t until = now() + ms;
-  // A replay's inputs come from its file, each at its time; between them the
-  // loop turns as in any run.
-  if (replay_)
-    for (std::int64_t at; (at = replay_->nextInput()) >= 0 && at <= until;) {
-      loop_->step(at, nullptr);
-      replay_->runTo(*game_, at);
-    }
-  loop_->step(until, nullptr);
+  // A replay runs on the game's own clock, which its inputs are stamped with.
+  if (replay_) {
+    real_ += ms;
+    replay_->runTo(*game_, now() + ms);
+    return;
+  }
+  // At 1x with the fast key up the game clock keeps the virtual one's pace
+  // throughout, and one turn runs it all. Otherwise the rate may change
+  // within the wait (the doors' exchange ends, the drive stops): turns of a
+  // few milliseconds follow it.
+  const std::int64_t until = real_ + ms;
+  constexpr std::int64_t kTurnMs = 5;
+  while (real_ < until) {
+    const bool steady = game_->settings.timeScale == 100 && !game_->held.held(kFastKey);
+    real_ = steady ? until : std::min(until, real_ + kTurnMs);
+    loop_->step(real_, nullptr);
+  }
 }
 
 namespace {

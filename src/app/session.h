@@ -39,9 +39,13 @@ class Session {
   SilentMessageBox& boxes() { return box_; }
   Gamepad& pad() { return loop_->pad(); }
 
+  // The game clock.
   std::int64_t now() const { return game_->scene.scheduler().now(); }
-  // Moves virtual time on by turns of the loop, running every tick that
-  // falls due (and, in a replay, every recorded input).
+  // The virtual real clock, which the game clock follows at its time scale.
+  std::int64_t realNow() const { return real_; }
+  // Moves the virtual real clock on by turns of the loop, running every tick
+  // that falls due on the game clock (in a replay: the game clock itself, and
+  // every recorded input).
   void wait(std::int64_t ms);
 
   // The session starts over as the drive's game, at its start-up: waiting
@@ -69,6 +73,7 @@ class Session {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameLoop> loop_;
   std::optional<Replay> replay_;
+  std::int64_t real_ = 0;
   Frame frame_;
 };
 

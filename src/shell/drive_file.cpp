@@ -132,6 +132,13 @@ InputEvent event(std::string_view l, std::int64_t& clock) {
       args(1);
       e.a = static_cast<std::int32_t>(number(w[2], 1, INT32_MAX));
       break;
+    case InputKind::KeyDown:
+    case InputKind::KeyUp:
+      args(e.kind == InputKind::KeyDown ? 2 : 1);
+      if (w[2].size() != 1 || w[2][0] < 'a' || w[2][0] > 'z') throw Damaged{};
+      e.a = w[2][0];
+      if (e.kind == InputKind::KeyDown) e.b = static_cast<std::int32_t>(number(w[3], 0, 1));
+      break;
     case InputKind::Escape:
     case InputKind::FocusLost:
     case InputKind::Close:
@@ -166,6 +173,10 @@ Drive read(Reader& r) {
   auto aids = numbers(r.keyed("pomoc"), 2, 0, 1);
   d.stoppingHelp = aids[0] == 1;
   d.coach = aids[1] == 1;
+  auto controls = numbers(r.keyed("ovladani"), 2, 0, 400);
+  if (controls[0] > 1 || controls[1] < 100) throw Damaged{};
+  d.modernControls = controls[0] == 1;
+  d.timeScale = static_cast<int>(controls[1]);
   d.shift = static_cast<int>(number(r.keyed("smena"), 0, 9));
   d.livery = static_cast<int>(number(r.keyed("nater"), 0, 4));
   d.start = number(r.keyed("zacatek"), 0, kMaxClock);
@@ -217,6 +228,7 @@ std::string formatDrive(const Drive& d) {
   line("hlasitost", std::to_string(d.volumeEngine) + ' ' + std::to_string(d.volumeAnnouncements) + ' ' +
                         std::to_string(d.volumeEffects));
   line("pomoc", std::string(d.stoppingHelp ? "1" : "0") + (d.coach ? " 1" : " 0"));
+  line("ovladani", std::string(d.modernControls ? "1 " : "0 ") + std::to_string(d.timeScale));
   line("smena", std::to_string(d.shift));
   line("nater", std::to_string(d.livery));
   line("zacatek", std::to_string(d.start));
@@ -229,8 +241,14 @@ std::string formatDrive(const Drive& d) {
     clock = e.at;
     switch (e.kind) {
       case InputKind::Key:
+      case InputKind::KeyUp:
         s += ' ';
         s += static_cast<char>(e.a);
+        break;
+      case InputKind::KeyDown:
+        s += ' ';
+        s += static_cast<char>(e.a);
+        s += e.b ? " 1" : " 0";
         break;
       case InputKind::Click:
       case InputKind::Move:

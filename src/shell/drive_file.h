@@ -28,6 +28,8 @@ enum class InputKind : char {
   Volume = 'v',     // a: the layer (0 engine, 1 announcements, 2 effects), b: percent
   Close = 'x',      // the window is closed
   CatchUp = 's',    // a: the loop ran a late stretch of a ms at once, merging missed ticks
+  KeyDown = 'd',    // a: the letter, b: 1 for the keyboard's auto-repeat
+  KeyUp = 'u',      // a: the letter
 };
 
 struct InputEvent {
@@ -44,6 +46,8 @@ struct Drive {
   BestResults best;      // the best results start-up read
   int volumeEngine = 70, volumeAnnouncements = 100, volumeEffects = 100;
   bool stoppingHelp = true, coach = true;  // the drive aids as the settings had them
+  bool modernControls = false;             // and the controls and the game clock's rate
+  int timeScale = 100;
   int shift = 0;   // 1-9; 0 when no shift was started
   int livery = 0;  // 0-4
   std::int64_t start = 0;  // when the shift was set up

@@ -141,6 +141,21 @@ void Game::loseFocus() {
   dispatch(FormDeactivate);
 }
 
+void Game::keyDown(char letter, bool repeat) {
+  if (closed_) return;
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::KeyDown, lower, repeat ? 1 : 0);
+  held.down(*this, letter, repeat, scene.scheduler().now());
+  updateAids(*this);  // the fast key's line
+}
+
+void Game::keyUp(char letter) {
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (!closed_ && lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::KeyUp, lower);
+  held.up(letter);
+  if (!closed_) updateAids(*this);
+}
+
 void Game::keepSettings() {
   if (settingsPath.empty() || !settingsProblem.empty()) return;
   attempt([&] {

@@ -11,6 +11,7 @@
 #include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/ghost.h"
+#include "shell/held_keys.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/recording.h"
@@ -108,6 +109,9 @@ class Game {
   SoundLayers& layers;
   RoadSound road;
   AidState aids;
+  HeldKeys held;
+  // Virtual time until which the new volume stays on screen.
+  std::int64_t volumeShownUntil = 0;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
@@ -143,6 +147,16 @@ class Game {
   // The pause key (Escape, the pad's Start) and the window losing the focus.
   void pressEscape();
   void loseFocus();
+  // A letter's key went down (`repeat`: by the keyboard's auto-repeat) or
+  // up: its presses, or the modern controls' rhythm (see HeldKeys).
+  void keyDown(char letter, bool repeat);
+  void keyUp(char letter);
+  // A press of a held key's letter; a replay has them all in its recording
+  // and lets the held keys keep only their state.
+  void heldPress(char letter) {
+    if (!replaying) key(letter);
+  }
+  bool replaying = false;
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }

@@ -8,12 +8,14 @@
 #include "shell/handlers.h"
 #include "shell/line20.h"
 #include "shell/menus.h"
+#include "shell/road_sound.h"
 
 namespace kz {
 
 namespace {
 
 constexpr const char* kRefusedSound = "Zvuky//MimoZastavku.wav";
+constexpr std::int64_t kVolumeShownMs = 1000;
 
 // The evaluation of a finished shift is still up: its button has not been pressed.
 bool evaluationWaits(const Game& g) { return g.c.Vyhodnoceni->visible(); }
@@ -45,6 +47,7 @@ void updateGuide(Game& g) {
   // once. Over the evaluation's own end of the drive only when asked.
   const bool overNewDrive = a == Activity::Evaluation && g.shift.recording();
   c.panPlynCeka->setVisible(a == Activity::Evaluation && (overNewDrive || c.panPlynCeka->visible()));
+  if (c.panHlasitost->visible() && g.scene.scheduler().now() >= g.volumeShownUntil) c.panHlasitost->hide();
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
   c.btnZnovu->setVisible(c.panPoznamka->visible() && findMission(shiftDriven(g)));
   for (int n = 1; n <= 9; ++n) {
@@ -52,8 +55,15 @@ void updateGuide(Game& g) {
                        c.labRekord6, c.labRekord7, c.labRekord8, c.labRekord9};
     Control& result = *best[n - 1];
     result.setVisible(c.Kampan->shown() && !result.caption().empty());
-    result.setLeft(c.Kampan->left() - 6 - result.width());
+    result.setLeft(clampToInt(std::int64_t{c.Kampan->left()} - 6 - result.width()));
   }
+}
+
+void showVolume(Game& g, VolumeLayer layer) {
+  const char* what = layer == VolumeLayer::Engine ? "Motor" : layer == VolumeLayer::Announcements ? "Hlášení" : "Zvuky";
+  g.c.panHlasitost->setCaption(std::string(what) + " " + std::to_string(volume(g, layer)) + " %");
+  g.c.panHlasitost->show();
+  g.volumeShownUntil = g.scene.scheduler().now() + kVolumeShownMs;
 }
 
 void guideBeforeClick(Game& g) { g.c.memoZamceno->hide(); }

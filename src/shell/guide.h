@@ -2,7 +2,7 @@
 // rules and never changing them: the report's button that finishes the shift,
 // a line wherever the evaluation waits unconfirmed behind the menus or over a
 // new drive, locked shifts that say why, a retry of the same shift in one
-// click, and the best result beside each shift's button.
+// click, the best result beside each shift's button, and the new volume.
 #pragma once
 
 namespace kz {
@@ -17,6 +17,10 @@ void guideBeforeClick(Game& g);
 void guideBeforeKey(Game& g, char letter);
 // Escape over the evaluation, where there is no pause: the same.
 void explainWaitingEvaluation(Game& g);
+
+// The level of a sound layer just set, on screen for a second ("Motor 40 %").
+enum class VolumeLayer;
+void showVolume(Game& g, VolumeLayer layer);
 
 // A click on a locked shift's button says which shift opens it.
 void sayShiftLocked(Game& g, int mission);

@@ -26,12 +26,12 @@
   X(labRekord4) X(labRekord5) X(labRekord6) X(labRekord7) X(labRekord8) X(labRekord9)                            \
   /* ours: the way on for a new player */                                                                        \
   X(btnVykazDalsi) X(btnVykazZnovu) X(panCekaMenu) X(memoZamceno) X(btnZnovu) X(panPlynCeka) X(labPlynCeka1)        \
-  X(labPlynCeka2)                                                                                                  \
+  X(labPlynCeka2) X(panHlasitost)                                                                                 \
   X(panPauza) X(labPauza) X(labPauza1) X(labPauza2) X(labPauza3) X(labPauza4) X(labPauza5) X(labPauza6)            \
   X(labPauza7) X(labPauza8) X(labPauza9) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor)   \
   X(panPricina)                                                                                                   \
   /* ours: the drive aids and their switches in the pause */                                                     \
-  X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(labNastaveni) X(btnPomoc) X(btnRady)       \
+  X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(panZrychleni) X(labNastaveni) X(btnPomoc) X(btnRady) X(btnModerni) X(btnZrychleni) X(labPauza10)  \
   /* ours: watching a recorded drive, and the best run's ghost */                                                \
   X(btnVykazZaznam) X(btnZaznamRekordu) X(imgDuch) X(btnDuch) X(panProtiRekordu) X(labProtiRekordu)
 

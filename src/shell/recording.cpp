@@ -21,6 +21,8 @@ void Recording::begin(const Game& g) {
   d_.volumeEffects = g.settings.volumeEffects;
   d_.stoppingHelp = g.settings.stoppingHelp;
   d_.coach = g.settings.coach;
+  d_.modernControls = g.settings.modernControls;
+  d_.timeScale = g.settings.timeScale;
 }
 
 namespace {
@@ -52,8 +54,10 @@ int numbersOf(InputKind k) {
     case InputKind::Click:
     case InputKind::Move:
     case InputKind::Volume:
+    case InputKind::KeyDown:
       return 2;
     case InputKind::CatchUp:
+    case InputKind::KeyUp:
       return 1;
     default:
       return 0;

@@ -27,6 +27,8 @@ void Replay::prepare(Services& s) const {
   s.settings.volumeEffects = d_.volumeEffects;
   s.settings.stoppingHelp = d_.stoppingHelp;
   s.settings.coach = d_.coach;
+  s.settings.modernControls = d_.modernControls;
+  s.settings.timeScale = d_.timeScale;
 }
 
 void Replay::begin(Game& g) const {
@@ -35,13 +37,25 @@ void Replay::begin(Game& g) const {
   g.c.editSave->setCaption(d_.saveText);
   g.best = d_.best;
   showBestResults(g);
+  g.replaying = true;
 }
 
 void Replay::runTo(Game& g, std::int64_t t) {
-  while (next_ < d_.inputs.size() && d_.inputs[next_].at <= t && !g.closed()) {
-    const InputEvent& e = d_.inputs[next_++];
-    g.advance(e.at, false);
-    apply(g, e);
+  while (!g.closed()) {
+    // A held key's rhythm keeps its state up on the clock as live; its
+    // presses are inputs of the recording.
+    const std::int64_t held = g.held.nextDue();
+    const bool input = next_ < d_.inputs.size() && d_.inputs[next_].at <= t;
+    if (held >= 0 && held <= t && (!input || held <= d_.inputs[next_].at)) {
+      g.advance(held, false);
+      g.held.tick(g, held);
+    } else if (input) {
+      const InputEvent& e = d_.inputs[next_++];
+      g.advance(e.at, false);
+      apply(g, e);
+    } else {
+      break;
+    }
   }
   if (!g.closed()) g.advance(t, false);
 }
@@ -75,6 +89,12 @@ void Replay::apply(Game& g, const InputEvent& e) const {
       break;
     case InputKind::CatchUp:
       g.advance(e.at + e.a, true);
+      break;
+    case InputKind::KeyDown:
+      g.keyDown(static_cast<char>(e.a), e.b != 0);
+      break;
+    case InputKind::KeyUp:
+      g.keyUp(static_cast<char>(e.a));
       break;
   }
 }

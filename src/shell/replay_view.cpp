@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "shell/handlers.h"
+#include "shell/tempo.h"
 
 namespace kz {
 
@@ -161,7 +162,11 @@ void ReplayView::step(std::int64_t realMs) {
   const std::int64_t dt = std::max<std::int64_t>(0, realMs - lastReal_);
   lastReal_ = realMs;
   if (!paused_ && !over()) {
-    target_ = std::min(target_ + dt * speed_, drive().end);
+    // The drive's game clock ran at its own rate (the time scale, the fast
+    // key): so it does here, times the watcher's speed.
+    const std::int64_t units = dt * speed_ * timeScale(*game_) + carry_;
+    carry_ = units % 100;
+    target_ = std::min(target_ + units / 100, drive().end);
     replay_.runTo(*game_, target_);
   }
   if (over()) {

@@ -5,6 +5,7 @@
 #include "shell/activity.h"
 #include "shell/door_state.h"
 #include "shell/game.h"
+#include "shell/guide.h"
 #include "shell/line20.h"
 
 namespace kz {
@@ -127,6 +128,7 @@ void setVolume(Game& g, VolumeLayer layer, int percent) {
   g.recording.input(g, InputKind::Volume, static_cast<std::int32_t>(layer), g.settings.*volumeOf(layer));
   applyVolumes(g);
   g.keepSettings();
+  showVolume(g, layer);
 }
 
 }  // namespace kz

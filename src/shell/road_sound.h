@@ -26,8 +26,8 @@ struct RoadSound {
 void followRoad(Game& g);
 
 enum class VolumeLayer { Engine, Announcements, Effects };
-// Sets a volume (clamped to 0-100), keeps it in the settings and hands the
-// volumes to the sound layers.
+// Sets a volume (clamped to 0-100), keeps it in the settings, hands the
+// volumes to the sound layers and shows the new level for a second.
 void setVolume(Game& g, VolumeLayer layer, int percent);
 int volume(const Game& g, VolumeLayer layer);
 // Hands the volumes of the settings to the sound layers (at start-up).

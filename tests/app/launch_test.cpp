@@ -65,6 +65,9 @@ TEST(CommandLine, GnuStyleOptionsAndOneLineRefusals) {
   EXPECT_TRUE(cl->help && cl->version);
   for (const char* option : {"--fullscreen", "--windowed", "--data-dir", "--replay", "--help", "--version"})
     EXPECT_NE(helpText().find(option), std::string::npos) << option;
+  // Every key the game answers, the volume keys among them.
+  for (const char* key : {"P ", "B ", "D ", "A ", "Esc", "F11", "F5", "F6", "F7", "F8", "F9", "F10"})
+    EXPECT_NE(helpText().find(key), std::string::npos) << key;
 }
 
 class DataTreeSearch : public ::testing::Test {

@@ -296,6 +296,46 @@ TEST(Replay, CatchUpsOfALateLoopAreReplayedWhereTheyHappened) {
   EXPECT_NE(state(naive.game()), state(g));
 }
 
+// Keys held down and let go, with the modern controls' steady rhythm and at
+// a faster game clock: the held state and every press come back as live.
+TEST(Replay, HeldKeysAndTheirRhythmPlayBackAsLive) {
+  TempDir dir;
+  putFile(dir.path() / "kurzovka.conf", std::string("controls.modern=1\ntime.scale=150\n"));
+  SessionOptions opt = treeRun(12);
+  opt.settingsPath = (dir.path() / "kurzovka.conf").string();
+  Session live(opt);
+  Game& g = live.game();
+  ASSERT_TRUE(g.settings.modernControls);
+  live.clickControl(*g.c.Label2);
+  live.clickControl(*g.c.Button1);
+  live.wait(700);
+  g.keyDown('p', false);
+  live.wait(900);
+  g.keyDown('p', true);  // the desktop's repeat adds nothing to the rhythm
+  live.wait(1300);
+  g.keyUp('p');
+  live.wait(400);
+  g.keyDown('b', false);
+  live.wait(260);
+  g.keyUp('b');
+  g.keyDown('z', false);
+  live.wait(3000);
+  g.keyUp('z');
+  live.wait(2000);
+  const Drive recorded = g.recording.upToNow(g);
+  EXPECT_TRUE(recorded.modernControls);
+  EXPECT_EQ(recorded.timeScale, 150);
+  std::size_t presses = 0;
+  for (const InputEvent& e : recorded.inputs) presses += e.kind == InputKind::Key && e.a == 'p';
+  EXPECT_GT(presses, 40u) << "the rhythm's presses are in the recording";
+
+  Session replay(treeRun(12));
+  replay.startReplay(throughFile(recorded));
+  replay.wait(recorded.end);
+  EXPECT_EQ(state(replay.game()), state(g));
+  EXPECT_EQ(replay.game().recording.upToNow(replay.game()).inputs, recorded.inputs);
+}
+
 struct SimRun {
   int status;
   std::string out;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The real game played as a person plays it, under Xvfb: "Play" and "OK" with
-# the mouse, mission 1 driven with the keys P, B and D below the limits and
-# never into a junction on the stop aspect, the doors worked at every stop, the
-# evaluation confirmed, "Exit", and a second start that finds Level 2 open.
+# The real game played as a new player plays it, under Xvfb, pressing only
+# what the screen offers: "Play" and "OK" with the mouse, mission 1 driven with
+# the keys P, B and D that its description names, below the limits and never
+# into a junction on the stop aspect, the doors worked at every stop, the
+# report's "Pokračovat ▶ další směna", then "Play", the now open Level 2 and
+# "OK" into shift 2, MENU, "Exit", and a second start that finds Level 2 open.
 # The drive the game kept is replayed headless to the same report, and a drive
 # the runner recorded is watched in the game to the same last frame.
 #
@@ -71,6 +73,7 @@ shot $work/drive.png
 set labInformace.caption SMĚR: Klutovely
 shot $work/open.png
 set Vyhodnoceni.visible 1
+set panVykaz.visible 1
 shot $work/eval.png
 set MainMenu.visible 1
 set panPoznamka.visible 1
@@ -438,9 +441,38 @@ done
 # ----- the evaluation -----------------------------------------------------------
 # The panel reaches the screen's right edge: 480 to 799.
 expect_region "the evaluation panel" 480 56 320 105 eval
+# The report's way on, the largest button on the screen (panVykaz at 4, 60).
+expect_region "the report's Pokračovat button" 266 422 202 36 eval
 shot "$SHOTS/6-evaluation.png"
-click $((488 + 150)) $((128 + 12)) # "Byl odemknut nový LEVEL"
+click $((266 + 101)) $((422 + 18)) # "Pokračovat ▶ další směna"
 expect_region "the main menu after the evaluation" 24 496 69 38 menu
+log "the report's button confirmed the shift"
+# The screens on the way to shift 2, composed from the tree as the drive left
+# it: the campaign screen shows the best result that drive kept, and the
+# button that plays it (the runner plays no drive in a window: it is shown
+# by hand).
+reference 2 "move Label2
+click Label2
+set btnZaznamRekordu.visible 1
+shot $work/camp2.png
+click btnMise2
+shot $work/mise2.png
+click Button1
+shot $work/drive2.png"
+for f in camp2 mise2 drive2; do convert "$work/$f.png" "$work/$f.ppm"; done
+
+# ----- on to shift 2 in the same run ------------------------------------------
+click $((24 + 38)) $((400 + 19)) # "Play"
+expect_frame camp2 "the campaign screen after the confirmation" "$SHOTS/7-campaign-level2.png"
+click $((276 + 39)) $((248 + 11)) # Level 2, open now
+expect_frame mise2 "the campaign screen with mission 2 chosen" "$SHOTS/8-mission2.png"
+click $((276 + 40)) $((504 + 15)) # "OK"
+expect_region "shift 2's line and first stop" 0 0 440 52 drive2
+expect_region "shift 2's bus model, KONEC and MENU" 600 0 200 52 drive2
+shot "$SHOTS/9-shift2.png"
+log "shift 2 is set up"
+click $((728 + 32)) $((28 + 11)) # MENU
+expect_region "the main menu after MENU" 24 496 69 38 menu
 quit_by_exit
 save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
 [ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
@@ -472,31 +504,19 @@ convert "$work/replayed.png" -fill black -draw "$no_button" "$work/replayed-repo
 report_diff=$(compare -metric AE -extract 472x492+4+60 "$work/live-report.png" "$work/replayed-report.png" null: 2>&1 || true)
 [ "$report_diff" = "0" ] || fail "the replayed report differs from the game's in $report_diff pixels ($work/replayed.png)"
 log "the kept drive replays to the same report: score $score, $stars stars ($(grep -c '' "$kept") lines, $(wc -c <"$kept") bytes)"
-# The second start's screens, composed from the tree as the first drive left
-# it: the campaign screen shows the best result that drive kept, and the
-# button that plays it (the runner plays no drive in a window: it is shown
-# by hand).
-reference 2 "move Label2
-click Label2
-set btnZaznamRekordu.visible 1
-shot $work/camp2.png
-click btnMise2
-shot $work/mise2.png"
-for f in camp2 mise2; do convert "$work/$f.png" "$work/$f.ppm"; done
 
 # ----- the second start ---------------------------------------------------------
 start_game
 click $((24 + 38)) $((400 + 19)) # "Play"
-expect_frame camp2 "the campaign screen on save text 2" "$SHOTS/7-campaign-level2.png"
+expect_frame camp2 "the campaign screen on save text 2" "$SHOTS/10-campaign-restart.png"
 [ "$(differs 276 248 78 22 camp1)" -ne 0 ] || fail "Level 2 looks as it did while it was locked"
-open=$(foreign_colours "$SHOTS/7-campaign-level2.png")
+open=$(foreign_colours "$SHOTS/10-campaign-restart.png")
 ((open * 4 < dimmed)) || fail "Level 2 is still dimmed: $open pixels of colours Level 1 lacks (locked: $dimmed)"
 click $((276 + 39)) $((248 + 11)) # Level 2
-expect_frame mise2 "the campaign screen with mission 2 chosen" "$SHOTS/8-mission2.png"
-expect_picture "the picture of mission 2" "$SHOTS/8-mission2.png" "$work/data/Textures/Mise/002.jpg" 260 160 490 210 270 60 3
+expect_frame mise2 "the campaign screen with mission 2 chosen" "$SHOTS/11-mission2-restart.png"
+expect_picture "the picture of mission 2" "$SHOTS/11-mission2-restart.png" "$work/data/Textures/Mise/002.jpg" 260 160 490 210 270 60 3
 quit_by_exit
 log "Level 2 is selectable after a new start"
-
 # ----- a drive the runner recorded, watched in the game ------------------------
 # The replay ends on the drive's last frame and holds it a moment under the
 # bar: outside the bar it must be the runner's own last frame.

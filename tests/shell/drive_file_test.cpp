@@ -25,7 +25,8 @@ Drive sample() {
   d.result = BestResult{71, 3};
   d.inputs = {{0, InputKind::Move, 62, 419},   {0, InputKind::Click, 62, 419}, {1500, InputKind::Click, 316, 519},
               {2000, InputKind::Key, 'p'},     {2000, InputKind::Key, 'p'},    {2016, InputKind::CatchUp, 400},
-              {2416, InputKind::Escape},       {5000, InputKind::FocusLost},  {6000, InputKind::Volume, 2, 30},
+              {2416, InputKind::Escape},       {2500, InputKind::KeyDown, 'p', 0}, {2540, InputKind::KeyDown, 'p', 1},
+              {2600, InputKind::KeyUp, 'p'},       {5000, InputKind::FocusLost},  {6000, InputKind::Volume, 2, 30},
               {89000, InputKind::Click, -5, 100000}, {90000, InputKind::Close}};
   return d;
 }
@@ -84,9 +85,11 @@ TEST(DriveFile, RefusesWhatIsNotAWholeIntactDrive) {
          return s;
        }()},
       {"something after the end", good + "0 k p\n"},
-      {"more inputs counted than there are", edited("vstupy 11", "vstupy 12")},
-      {"fewer inputs counted", edited("vstupy 11", "vstupy 10")},
-      {"a count beyond any drive", edited("vstupy 11", "vstupy 99999999999")},
+      {"more inputs counted than there are", edited("vstupy 14", "vstupy 15")},
+      {"fewer inputs counted", edited("vstupy 14", "vstupy 13")},
+      {"a count beyond any drive", edited("vstupy 14", "vstupy 99999999999")},
+      {"a key held with no repeat flag", edited(" d p 1\n", " d p\n")},
+      {"a time scale below 1x", edited("ovladani 0 100", "ovladani 0 50")},
       {"a letter that is no key", edited("k p", "k P")},
       {"an unknown input", edited("0 e\n", "0 q\n")},
       {"a negative gap", edited("\n0 c 62", "\n-1 c 62")},

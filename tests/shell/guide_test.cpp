@@ -7,6 +7,7 @@
 #include "shell/activity.h"
 #include "shell/handlers.h"
 #include "shell/report.h"
+#include "shell/road_sound.h"
 #include "shell_fixture.h"
 
 namespace kz::test {
@@ -228,6 +229,40 @@ TEST_F(GuideTest, BestResultsStandLegiblyBesideTheirButtonsOnlyOnTheCampaignScre
   }
   click(c().Button1);
   EXPECT_FALSE(c().labRekord2->shown());
+}
+
+TEST_F(GuideTest, EveryVolumeKeyShowsTheNewLevelForASecondOnAnyScreen) {
+  struct Case {
+    VolumeLayer layer;
+    int percent;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {VolumeLayer::Engine, 40, "Motor 40 %"},
+      {VolumeLayer::Announcements, 130, "Hlášení 100 %"},
+      {VolumeLayer::Effects, -5, "Zvuky 0 %"},
+  };
+  start("1\r\n");
+  for (bool driving : {false, true}) {
+    if (driving) startMission(1);
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.shown);
+      setVolume(game(), k.layer, k.percent);
+      EXPECT_TRUE(c().panHlasitost->shown());
+      EXPECT_EQ(c().panHlasitost->caption(), k.shown);
+      session->wait(900);
+      EXPECT_TRUE(c().panHlasitost->shown());
+      session->wait(150);
+      EXPECT_FALSE(c().panHlasitost->visible());
+    }
+  }
+  // A second key within the second keeps the level up a second from then.
+  setVolume(game(), VolumeLayer::Engine, 50);
+  session->wait(600);
+  setVolume(game(), VolumeLayer::Engine, 60);
+  session->wait(600);
+  EXPECT_EQ(c().panHlasitost->caption(), "Motor 60 %");
+  EXPECT_TRUE(c().panHlasitost->shown());
 }
 
 }  // namespace
