@@ -69,7 +69,7 @@ class ReplayView {
   Control* leaveButton_ = nullptr;
   Frame gameFrame_, barFrame_, out_;
   int speed_ = 1;
-  bool paused_ = false, leaving_ = false, barDirty_ = true;
+  bool paused_ = false, leaving_ = false;
   std::int64_t lastReal_ = -1;  // the window's clock at the last step
   std::int64_t target_ = 0;     // where the drive's clock is to be
   std::int64_t carry_ = 0;      // of the last step, in hundredths of a ms
