@@ -135,25 +135,26 @@ class Interpreter {
     s_.wait(ms);
     return true;
   }
-  bool key(const Line& l) {
+  // The one letter a key command takes.
+  static char letter(const Line& l) {
     const std::string& k = l.words[0];
-    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"key takes one letter"};
-    g_.key(k[0]);
+    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{l.cmd + " takes one letter"};
+    return k[0];
+  }
+  bool key(const Line& l) {
+    g_.key(letter(l));
     return true;
   }
   // A letter's key down (with `repeat`: an auto-repeat of the keyboard) or up.
   bool keyDown(const Line& l) {
-    const std::string& k = l.words[0];
-    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"keydown takes one letter"};
+    const char k = letter(l);
     if (l.words.size() > 2 || (l.words.size() == 2 && l.words[1] != "repeat"))
       throw BadLine{"keydown takes a letter and repeat"};
-    g_.keyDown(k[0], l.words.size() == 2);
+    g_.keyDown(k, l.words.size() == 2);
     return true;
   }
   bool keyUp(const Line& l) {
-    const std::string& k = l.words[0];
-    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"keyup takes one letter"};
-    g_.keyUp(k[0]);
+    g_.keyUp(letter(l));
     return true;
   }
   // Keys that are no letter: Escape pauses and goes on.

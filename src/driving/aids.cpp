@@ -65,7 +65,8 @@ bool stopToServe(const Game& g) {
 
 // The presses of B from now on if it were held: a held key goes on in its
 // rhythm from the last press, a key just pressed repeats after the
-// keyboard's delay, and one pressed longer ago than that presses now.
+// keyboard's delay, and one let go (or pressed longer ago than that) presses
+// now.
 PressRhythm heldBrake(const Game& g, std::int64_t now) {
   const AidState& a = g.aids;
   if (const int every = HeldKeys::rhythmOf(g, 'b')) {
@@ -74,6 +75,8 @@ PressRhythm heldBrake(const Game& g, std::int64_t now) {
     return {static_cast<int>(due >= now ? due - now : 0), every, every};
   }
   const PadRhythm keys;
+  // Let go: held again, it would press now and repeat after the delay.
+  if (g.held.released('b')) return {0, keys.delayMs, keys.intervalMs};
   const bool held = a.brakeGap > 0 && a.brakeGap <= kHeldGapMs;
   const std::int64_t every = held ? a.brakeGap : keys.intervalMs;
   const std::int64_t next = a.lastBrake + (held ? a.brakeGap : keys.delayMs) - now;

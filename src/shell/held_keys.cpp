@@ -24,7 +24,7 @@ void HeldKeys::down(Game& g, char letter, bool repeat, std::int64_t now) {
   if (s < 0) return;
   Key& k = keys_[static_cast<std::size_t>(s)];
   const bool wasDown = k.down;
-  k.down = true;
+  k.down = k.seen = true;
   const int every = rhythmOf(g, letter);
   if (every == 0) {
     k.due = -1;
@@ -40,10 +40,14 @@ void HeldKeys::down(Game& g, char letter, bool repeat, std::int64_t now) {
 void HeldKeys::up(char letter) {
   const int s = slot(letter);
   if (s < 0) return;
-  keys_[static_cast<std::size_t>(s)] = Key{};
+  Key& k = keys_[static_cast<std::size_t>(s)];
+  k.down = false;
+  k.due = -1;
 }
 
-void HeldKeys::releaseAll() { keys_.fill(Key{}); }
+void HeldKeys::releaseAll() {
+  for (std::size_t s = 0; s < keys_.size(); ++s) up(static_cast<char>('a' + s));
+}
 
 void HeldKeys::tick(Game& g, std::int64_t now) {
   for (std::int64_t due; (due = nextDue()) >= 0 && due <= now;)
@@ -68,6 +72,11 @@ std::int64_t HeldKeys::nextDue() const {
 std::int64_t HeldKeys::dueOf(char letter) const {
   const int s = slot(letter);
   return s >= 0 ? keys_[static_cast<std::size_t>(s)].due : -1;
+}
+
+bool HeldKeys::released(char letter) const {
+  const int s = slot(letter);
+  return s >= 0 && keys_[static_cast<std::size_t>(s)].seen && !keys_[static_cast<std::size_t>(s)].down;
 }
 
 bool HeldKeys::held(char letter) const {

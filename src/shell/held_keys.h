@@ -36,6 +36,9 @@ class HeldKeys {
   // When the rhythm's next press is due, or -1 when none is.
   std::int64_t nextDue() const;
   bool held(char letter) const;
+  // The letter's key has gone down through down() and is up now: a platform
+  // that reports keys going up says it is not held.
+  bool released(char letter) const;
   // When the rhythm presses the held letter next, -1 when it does not.
   std::int64_t dueOf(char letter) const;
   // The modern rhythm's interval for a held letter, 0 when it has none.
@@ -44,6 +47,7 @@ class HeldKeys {
  private:
   struct Key {
     bool down = false;
+    bool seen = false;      // it has gone down through down()
     std::int64_t due = -1;  // the rhythm's next press, -1: none
   };
   static int slot(char letter);
