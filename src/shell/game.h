@@ -10,6 +10,7 @@
 
 #include "shell/aids.h"
 #include "shell/best_results.h"
+#include "shell/guide.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
@@ -103,8 +104,7 @@ class Game {
   SoundLayers& layers;
   RoadSound road;
   AidState aids;
-  // Virtual time until which the new volume stays on screen.
-  std::int64_t volumeShownUntil = 0;
+  GuideState guide;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
