@@ -57,10 +57,10 @@ void updateGuide(Game& g) {
   }
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
   c.btnZnovu->setVisible(c.panPoznamka->visible() && findMission(shiftDriven(g)));
-  for (int n = 1; n <= 9; ++n) {
-    Control* best[] = {c.labRekord1, c.labRekord2, c.labRekord3, c.labRekord4, c.labRekord5,
-                       c.labRekord6, c.labRekord7, c.labRekord8, c.labRekord9};
-    Control& result = *best[n - 1];
+  // The best results right-aligned to the left of the campaign panel.
+  for (Control* best : {c.labRekord1, c.labRekord2, c.labRekord3, c.labRekord4, c.labRekord5, c.labRekord6,
+                        c.labRekord7, c.labRekord8, c.labRekord9}) {
+    Control& result = *best;
     result.setVisible(c.Kampan->shown() && !result.caption().empty());
     result.setLeft(c.Kampan->left() - 6 - result.width());
   }
