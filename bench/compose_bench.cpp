@@ -4,6 +4,10 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#endif
 
 #include "app/session.h"
 #include "bench/driving_scene.h"
@@ -76,6 +80,69 @@ void BM_PlayMission1AtFullThrottleFrameByFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayMission1AtFullThrottleFrameByFrame);
+
+}  // namespace
+}  // namespace kz
+
+namespace kz {
+namespace {
+
+// Takes `bytes` at `p` out of every cache, as 16 ms of other programs and of
+// the X server reading the window do between two frames of the game.
+void evict(const void* p, std::size_t bytes) {
+#if defined(__x86_64__) || defined(__i386__)
+  const auto* c = static_cast<const char*>(p);
+  for (std::size_t at = 0; at < bytes; at += 64) _mm_clflush(c + at);
+#else
+  // Elsewhere, 64 MB of other work through the caches.
+  static std::vector<char> other(64u << 20);
+  for (std::size_t at = 0; at < other.size(); at += 64) other[at] += 1;
+  benchmark::DoNotOptimize(other.data());
+  (void)p, (void)bytes;
+#endif
+}
+
+template <class T>
+void evict(const std::vector<T>& v) {
+  evict(v.data(), v.size() * sizeof(T));
+}
+
+// The frame and every picture the scene shows, out of the caches.
+void coldCaches(Session& s, const Frame& frame) {
+  evict(frame.pixels);
+  for (const Control* c : s.game().scene.controls())
+    for (const SpriteRef* sp : {&c->shownPicture(), &c->glyph()})
+      if (*sp) {
+        evict((*sp)->image.pixels);
+        evict((*sp)->rowRuns);
+        evict((*sp)->runs);
+      }
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_mfence();
+#endif
+}
+
+// Mission 1 at full throttle frame by frame as the game shows it: between
+// two frames the caches lose the frame and the pictures, so each frame reads
+// its pictures from memory and writes the window's pixels back to it. This
+// is the cost the game's pacing build reports; the warm figure above is the
+// least a frame can cost.
+void BM_PlayMission1AtFullThrottleFrameByFrameColdCaches(benchmark::State& state) {
+  auto s = mission1AtFullThrottle(3000);
+  const Frame* frame = &s->frame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (s->now() > 11000) {
+      s = mission1AtFullThrottle(3000);
+      frame = &s->frame();
+    }
+    s->wait(16);
+    coldCaches(*s, *frame);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(s->frame().pixels.data());
+  }
+}
+BENCHMARK(BM_PlayMission1AtFullThrottleFrameByFrameColdCaches)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kz

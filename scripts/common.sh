@@ -11,7 +11,7 @@ KZ_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-lato fonts-liberation fonts-dseg
   desktop-file-utils appstream man-db
-  libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc
+  libx11-dev xvfb xauth xdotool x11-utils x11-apps xfonts-base imagemagick procps bc openbox libgl1-mesa-dri
   festival festival-czech festvox-czech-dita sox
 )
 # The browser build (scripts/web.sh) and its test in a real browser.

@@ -71,6 +71,10 @@ class DesktopDriver {
       case SDL_KEYDOWN:
         onKey(e.key);
         break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+          game_.keyUp(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+        break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && window_.toFrame(e.button.x, e.button.y, fx, fy)) game_.click(fx, fy);
         break;
@@ -84,7 +88,7 @@ class DesktopDriver {
           loop_.expose();
         break;
       default:
-        pads_.handle(e, game_, loop_.pad(), clock_.nowMs());
+        pads_.handle(e, game_, loop_.pad(), loop_.gameTime(clock_.nowMs()));
         break;
     }
   }
@@ -96,8 +100,9 @@ class DesktopDriver {
     } else if (k >= SDLK_F1 && k <= SDLK_F12) {
       loop_.functionKey(1 + (k - SDLK_F1), key.repeat != 0, &window_);
     } else if (k >= SDLK_a && k <= SDLK_z) {
-      // Every press and every auto-repeat is one press of the letter.
-      game_.key(static_cast<char>('a' + (k - SDLK_a)));
+      // Every press and every auto-repeat is one press of the letter (or,
+      // with the modern controls, a held P or B keeps its own rhythm).
+      game_.keyDown(static_cast<char>('a' + (k - SDLK_a)), key.repeat != 0);
     }
   }
 

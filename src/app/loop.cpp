@@ -4,6 +4,7 @@
 
 #include "shell/game.h"
 #include "shell/road_sound.h"
+#include "shell/tempo.h"
 #include "toolkit/clock.h"
 
 namespace kz {
@@ -33,17 +34,47 @@ constexpr FunctionKey kFunctionKeys[] = {
 }  // namespace
 
 GameLoop::GameLoop(Game& game, FontSystem& fonts, const LoopPace& pace, std::int64_t now)
-    : game_(game), pace_(pace), pad_(pace.padRhythm), compositor_(fonts), stats_(pace.started, now) {}
+    : game_(game),
+      pace_(pace),
+      pad_(pace.padRhythm),
+      compositor_(fonts),
+      stats_(pace.started, now),
+      realAt_(now),
+      gameAt_(now) {}
+
+std::int64_t GameLoop::gameTime(std::int64_t real) const {
+  return gameAt_ + (std::max<std::int64_t>(0, real - realAt_) * scale_ + carry_) / 100;
+}
+
+std::int64_t GameLoop::realTime(std::int64_t game) const {
+  if (game <= gameAt_) return realAt_;
+  return realAt_ + ((game - gameAt_) * 100 - carry_ + scale_ - 1) / scale_;
+}
 
 std::int64_t GameLoop::step(std::int64_t now, Screen* screen) {
-  const bool merge = pace_.realClock && TimerPacing::merge(game_.scene.scheduler(), now);
-  // A held pad control repeats between the ticks, each press at its own time.
-  for (std::int64_t due; !game_.closed() && (due = pad_.nextDue()) >= 0 && due <= now;) {
+  // The game clock moves on at the rate the game asks for as this turn
+  // begins: only input between the turns can have changed it, and a turn
+  // that changes it ends within a few milliseconds of game time.
+  scale_ = timeScale(game_);
+  const std::int64_t units = std::max<std::int64_t>(0, now - realAt_) * scale_ + carry_;
+  gameAt_ += units / 100;
+  carry_ = units % 100;
+  realAt_ = std::max(realAt_, now);
+  const std::int64_t game = gameAt_;
+  const bool merge = pace_.realClock && TimerPacing::merge(game_.scene.scheduler(), game);
+  // Held pad controls and held keys press between the ticks, each press at
+  // its own time.
+  const auto nextPress = [this] {
+    const std::int64_t pad = pad_.nextDue(), key = game_.held.nextDue();
+    return pad < 0 ? key : key < 0 ? pad : std::min(pad, key);
+  };
+  for (std::int64_t due; !game_.closed() && (due = nextPress()) >= 0 && due <= game;) {
     game_.advance(due, merge);
     pad_.tick(game_, due);
+    game_.held.tick(game_, due);
   }
   // Once the game has closed its time still moves on, with no handler run.
-  game_.advance(now, merge);
+  game_.advance(game, merge);
   if (game_.closed()) return -1;
   stats_.turn(now, game_.scene.dirty());
   if (screen && (game_.scene.dirty() || exposed_) && now >= nextFrame_) {
@@ -57,13 +88,15 @@ std::int64_t GameLoop::step(std::int64_t now, Screen* screen) {
   return nextWake(now);
 }
 
-// The next timer tick or gamepad repeat, or the next frame while a change
-// waits to be shown.
+// The next timer tick, gamepad repeat or held key's press, or the next frame
+// while a change waits to be shown, in real time.
 std::int64_t GameLoop::nextWake(std::int64_t now) const {
-  std::int64_t wake =
-      pace_.realClock ? TimerPacing::nextWake(game_.scene.scheduler(), now) : game_.scene.scheduler().nextDue();
+  std::int64_t wake = pace_.realClock ? TimerPacing::nextWake(game_.scene.scheduler(), gameAt_)
+                                      : game_.scene.scheduler().nextDue();
   const auto sooner = [&wake](std::int64_t t) { wake = wake < 0 ? t : std::min(wake, t); };
   if (pad_.nextDue() >= 0) sooner(pad_.nextDue());
+  if (game_.held.nextDue() >= 0) sooner(game_.held.nextDue());
+  if (wake >= 0) wake = std::max(now, realTime(wake));
   if (game_.scene.dirty() || exposed_) sooner(nextFrame_);
   return wake;
 }

@@ -49,6 +49,11 @@ class GameLoop {
   // shown whole.
   void expose() { exposed_ = true; }
 
+  // The game clock at real time `real`: it runs at the game's time scale
+  // (the setting, or 4x while the doors' exchange is hurried), from the
+  // last turn on. Input between turns is stamped with it.
+  std::int64_t gameTime(std::int64_t real) const;
+
   // Function key Fn went down (`repeat`: by the keyboard's auto-repeat): F5
   // to F10 turn the engine, the announcements and the effects down and up,
   // F11 switches a screen that can between full screen and a window and
@@ -57,6 +62,8 @@ class GameLoop {
 
  private:
   std::int64_t nextWake(std::int64_t now) const;
+  // The real time at which the game clock reaches `game`.
+  std::int64_t realTime(std::int64_t game) const;
 
   Game& game_;
   const LoopPace pace_;
@@ -65,6 +72,11 @@ class GameLoop {
   FrameStats stats_;
   std::int64_t nextFrame_ = 0;
   bool exposed_ = true;
+  // The two clocks at the last turn, the rate of the game clock, and the
+  // hundredths of a game millisecond carried over.
+  std::int64_t realAt_, gameAt_;
+  int scale_ = 100;
+  std::int64_t carry_ = 0;
 };
 
 }  // namespace kz

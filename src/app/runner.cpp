@@ -11,6 +11,7 @@
 
 #include "shell/activity.h"
 #include "shell/handlers.h"
+#include "shell/tempo.h"
 #include "toolkit/codec.h"
 
 namespace kz {
@@ -134,10 +135,26 @@ class Interpreter {
     s_.wait(ms);
     return true;
   }
-  bool key(const Line& l) {
+  // The one letter a key command takes.
+  static char letter(const Line& l) {
     const std::string& k = l.words[0];
-    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{"key takes one letter"};
-    g_.key(k[0]);
+    if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) throw BadLine{l.cmd + " takes one letter"};
+    return k[0];
+  }
+  bool key(const Line& l) {
+    g_.key(letter(l));
+    return true;
+  }
+  // A letter's key down (with `repeat`: an auto-repeat of the keyboard) or up.
+  bool keyDown(const Line& l) {
+    const char k = letter(l);
+    if (l.words.size() > 2 || (l.words.size() == 2 && l.words[1] != "repeat"))
+      throw BadLine{"keydown takes a letter and repeat"};
+    g_.keyDown(k, l.words.size() == 2);
+    return true;
+  }
+  bool keyUp(const Line& l) {
+    g_.keyUp(letter(l));
     return true;
   }
   // Keys that are no letter: Escape pauses and goes on.
@@ -212,6 +229,11 @@ class Interpreter {
   }
   bool activityNow(const Line&) {
     print("activity", std::string(activityName(activity(g_))));
+    return true;
+  }
+  // The game clock's rate now, in percent of the real one.
+  bool timeScaleNow(const Line&) {
+    print("timescale", std::to_string(timeScale(g_)));
     return true;
   }
   bool layers(const Line&) {
@@ -363,6 +385,9 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"unplug",    0,     false, &Interpreter::unplug},  // the gamepad is pulled out
   {"activity",  0,     false, &Interpreter::activityNow},  // what the player is doing now
   {"setting",   1,     true,  &Interpreter::setting},      // setting KEY [VALUE]: a key of the settings file
+  {"keydown",   1,     true,  &Interpreter::keyDown},      // keydown L [repeat]: a letter's key goes down
+  {"keyup",     1,     false, &Interpreter::keyUp},        // keyup L: and up
+  {"timescale", 0,     false, &Interpreter::timeScaleNow}, // the game clock's rate, percent
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/handlers.h"
+#include "shell/tempo.h"
 
 namespace kz {
 
@@ -29,10 +30,23 @@ Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&bo
   game_->dispatch(FormCreate);
   LoopPace pace;
   pace.realClock = false;
-  loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, now());
+  real_ = now();
+  loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, real_);
 }
 
-void Session::wait(std::int64_t ms) { loop_->step(now() + ms, nullptr); }
+void Session::wait(std::int64_t ms) {
+  // At 1x with the fast key up the game clock keeps the virtual one's pace
+  // throughout, and one turn runs it all. Otherwise the rate may change
+  // within the wait (the doors' exchange ends, the drive stops): turns of a
+  // few milliseconds follow it.
+  const std::int64_t until = real_ + ms;
+  constexpr std::int64_t kTurnMs = 5;
+  while (real_ < until) {
+    const bool steady = game_->settings.timeScale == 100 && !game_->held.held(kFastKey);
+    real_ = steady ? until : std::min(until, real_ + kTurnMs);
+    loop_->step(real_, nullptr);
+  }
+}
 
 namespace {
 

@@ -37,9 +37,12 @@ class Session {
   SilentMessageBox& boxes() { return box_; }
   Gamepad& pad() { return loop_->pad(); }
 
+  // The game clock.
   std::int64_t now() const { return game_->scene.scheduler().now(); }
-  // Moves virtual time on by turns of the loop, running every tick that
-  // falls due.
+  // The virtual real clock, which the game clock follows at its time scale.
+  std::int64_t realNow() const { return real_; }
+  // Moves the virtual real clock on by turns of the loop, running every tick
+  // that falls due on the game clock.
   void wait(std::int64_t ms);
   // Clicks the centre of a control's rectangle through the hit test.
   void clickControl(const Control& c);
@@ -58,6 +61,7 @@ class Session {
   FontSystem fonts_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameLoop> loop_;
+  std::int64_t real_ = 0;
   Frame frame_;
 };
 

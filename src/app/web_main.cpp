@@ -108,8 +108,12 @@ EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
   return gFailed ? -1 : wait;
 }
 
-EMSCRIPTEN_KEEPALIVE void kz_key(int letter) {
-  guarded([&](WebGame& w) { w.game->key(static_cast<char>(letter)); });
+// A letter's key went down (`repeat`: by the keyboard's auto-repeat) or up.
+EMSCRIPTEN_KEEPALIVE void kz_key_down(int letter, int repeat) {
+  guarded([&](WebGame& w) { w.game->keyDown(static_cast<char>(letter), repeat != 0); });
+}
+EMSCRIPTEN_KEEPALIVE void kz_key_up(int letter) {
+  guarded([&](WebGame& w) { w.game->keyUp(static_cast<char>(letter)); });
 }
 // Escape pauses the drive and goes on with it; the page losing the focus (or
 // being hidden) pauses it, as the desktop window losing it does.
@@ -125,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void kz_pad(int pad, int control, int down, double now) {
   if (control < 0 || control > static_cast<int>(PadControl::RightTrigger)) return;
   guarded([&](WebGame& w) {
     w.loop->pad().set(*w.game, pad, static_cast<PadControl>(control), down != 0,
-                      static_cast<std::int64_t>(now - w.origin));
+                      w.loop->gameTime(static_cast<std::int64_t>(now - w.origin)));
   });
 }
 EMSCRIPTEN_KEEPALIVE void kz_pad_gone(int pad) {

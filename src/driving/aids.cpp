@@ -11,6 +11,7 @@
 #include "shell/gamepad.h"
 #include "shell/handlers.h"
 #include "shell/road_rules.h"
+#include "shell/tempo.h"
 
 namespace kz {
 
@@ -64,10 +65,18 @@ bool stopToServe(const Game& g) {
 
 // The presses of B from now on if it were held: a held key goes on in its
 // rhythm from the last press, a key just pressed repeats after the
-// keyboard's delay, and one pressed longer ago than that presses now.
+// keyboard's delay, and one let go (or pressed longer ago than that) presses
+// now.
 PressRhythm heldBrake(const Game& g, std::int64_t now) {
   const AidState& a = g.aids;
+  if (const int every = HeldKeys::rhythmOf(g, 'b')) {
+    // The modern rhythm: on from its next press, or from a press now.
+    const std::int64_t due = g.held.dueOf('b');
+    return {static_cast<int>(due >= now ? due - now : 0), every, every};
+  }
   const PadRhythm keys;
+  // Let go: held again, it would press now and repeat after the delay.
+  if (g.held.released('b')) return {0, keys.delayMs, keys.intervalMs};
   const bool held = a.brakeGap > 0 && a.brakeGap <= kHeldGapMs;
   const std::int64_t every = held ? a.brakeGap : keys.intervalMs;
   const std::int64_t next = a.lastBrake + (held ? a.brakeGap : keys.delayMs) - now;
@@ -86,7 +95,7 @@ int stopLine(Game& g) { return plus(g.c.Krizovatka->left(), std::int64_t{busFron
 void showMarker(Game& g, bool road) {
   Control& marker = *g.c.imgStani;
   const std::int64_t now = g.scene.scheduler().now();
-  const bool braking = g.aids.lastBrake >= 0 && now - g.aids.lastBrake <= kBrakingMs;
+  const bool braking = (g.aids.lastBrake >= 0 && now - g.aids.lastBrake <= kBrakingMs) || g.held.held('b');
   const bool rolling = g.t.tJedem->enabled();
   if (!road || !g.settings.stoppingHelp || !braking || !rolling) {
     marker.hide();
@@ -158,6 +167,7 @@ void updateAids(Game& g) {
   showZone(g, road);
   showMarker(g, road);
   updateCoach(g);
+  updateTempo(g);
 }
 
 void aidsBeforeKey(Game& g, char letter) {
@@ -178,18 +188,31 @@ void startAids(Game& g) {
 }
 
 void showAidSwitches(Game& g) {
-  g.c.btnPomoc->setCaption(std::string("Pomoc při zastavování: ") + onOff(g.settings.stoppingHelp));
-  g.c.btnRady->setCaption(std::string("Rady pro začátečníka: ") + onOff(g.settings.coach));
+  const Settings& s = g.settings;
+  g.c.btnPomoc->setCaption(std::string("Pomoc při zastavování: ") + onOff(s.stoppingHelp));
+  g.c.btnRady->setCaption(std::string("Rady pro začátečníka: ") + onOff(s.coach));
+  g.c.btnModerni->setCaption(std::string("Moderní ovládání: ") + onOff(s.modernControls));
+  g.c.btnZrychleni->setCaption(std::string("Zrychlení času: ") + scaleName(s.timeScale));
+  g.c.labPauza1->setCaption(s.modernControls ? "P – plyn, drž a přidává" : "P – plyn, každý stisk přidá");
+  g.c.labPauza2->setCaption(s.modernControls ? "B – brzda, drž a brzdí" : "B – brzda");
 }
 
-void btnPomocClick(Game& g) {
-  g.settings.stoppingHelp = !g.settings.stoppingHelp;
+namespace {
+void toggle(Game& g, bool Settings::*which) {
+  g.settings.*which = !(g.settings.*which);
   showAidSwitches(g);
   g.keepSettings();
 }
+}  // namespace
 
-void btnRadyClick(Game& g) {
-  g.settings.coach = !g.settings.coach;
+void btnPomocClick(Game& g) { toggle(g, &Settings::stoppingHelp); }
+void btnRadyClick(Game& g) { toggle(g, &Settings::coach); }
+void btnModerniClick(Game& g) { toggle(g, &Settings::modernControls); }
+
+// 1x, 1.5x, 2x and round again.
+void btnZrychleniClick(Game& g) {
+  int& scale = g.settings.timeScale;
+  scale = scale >= 200 ? 100 : scale + 50;
   showAidSwitches(g);
   g.keepSettings();
 }

@@ -110,6 +110,17 @@ void Game::key(char letter) {
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 
+void Game::keyDown(char letter, bool repeat) {
+  if (closed_) return;
+  held.down(*this, letter, repeat, scene.scheduler().now());
+  updateAids(*this);  // the fast key's line
+}
+
+void Game::keyUp(char letter) {
+  held.up(letter);
+  if (!closed_) updateAids(*this);
+}
+
 void Game::keepSettings() {
   if (settingsPath.empty() || !settingsProblem.empty()) return;
   attempt([&] {

@@ -11,6 +11,7 @@
 #include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/guide.h"
+#include "shell/held_keys.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
@@ -104,6 +105,7 @@ class Game {
   SoundLayers& layers;
   RoadSound road;
   AidState aids;
+  HeldKeys held;
   GuideState guide;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
@@ -127,6 +129,10 @@ class Game {
   void click(int x, int y);
   void mouseMove(int x, int y);
   void key(char letter);
+  // A letter's key went down (`repeat`: by the keyboard's auto-repeat) or
+  // up: its presses, or the modern controls' rhythm (see HeldKeys).
+  void keyDown(char letter, bool repeat);
+  void keyUp(char letter);
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }

@@ -62,7 +62,7 @@ void updateGuide(Game& g) {
                         c.labRekord7, c.labRekord8, c.labRekord9}) {
     Control& result = *best;
     result.setVisible(c.Kampan->shown() && !result.caption().empty());
-    result.setLeft(c.Kampan->left() - 6 - result.width());
+    result.setLeft(clampToInt(std::int64_t{c.Kampan->left()} - 6 - result.width()));
   }
 }
 

@@ -46,7 +46,11 @@ void FormKeyEscape(Game& g) {
     pause(g);
 }
 
-void FormDeactivate(Game& g) { pause(g); }
+// A window without the keyboard hears no key come up: what was held is let go.
+void FormDeactivate(Game& g) {
+  g.held.releaseAll();
+  pause(g);
+}
 
 void btnPokracovatClick(Game& g) { resume(g); }
 

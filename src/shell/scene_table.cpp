@@ -140,10 +140,12 @@ constexpr Def kWindow[] = {
     // Ours: the drive aids. The limit in force in the speedometer's pocket;
     // the post where the bus's front would stand with the brake held, over
     // the road; the hints and the reasons for a refused door press in the
-    // sky, clear of the dashboard.
+    // sky, clear of the dashboard, and below them the fast key's line while
+    // passengers get off and on.
     {PIC(imgLimit, 496, 558, 36, 37), .visible = false, .builtin = "Limit80"},
     {PIC(imgStani, 900, 430, 17, 60), .transparent = true, .visible = false, .builtin = "StaniVZone"},
     {.name = "panRada", .kind = Kind::Panel, .left = 90, .top = 64, .width = 620, .height = 28, .font = font("Tahoma", 13, true, kYellow), .color = kDisplay, .visible = false},
+    {.name = "panZrychleni", .kind = Kind::Panel, .left = 250, .top = 96, .width = 300, .height = 22, .font = font("Tahoma", 12, true, kWhite), .color = kDisplay, .visible = false},
     // Ours: the live delay in the free corner of the lower dashboard, and the
     // shift report left of the evaluation panel. Made before the main menu,
     // which covers them as it covers the dashboard.
@@ -261,7 +263,7 @@ constexpr Def kWindow[] = {
     {LAB(labPlynCeka2, 8, 21, 0, 0), .parent = "panPlynCeka", .caption = "Klikni nahoře na „Byl odemknut nový LEVEL“.", .font = font("Verdana", 12, false, kWhite), .transparent = true},
     {.name = "panHlasitost", .kind = Kind::Panel, .left = 310, .top = 500, .width = 180, .height = 36, .caption = "", .font = font("Verdana", 17, true, kWhite), .color = kReport, .visible = false},
     // Ours: the pause panel, over everything, in the evaluation panel's look.
-    {.name = "panPauza", .kind = Kind::Panel, .left = 100, .top = 108, .width = 600, .height = 340, .color = kBlack, .visible = false},
+    {.name = "panPauza", .kind = Kind::Panel, .left = 100, .top = 100, .width = 600, .height = 356, .color = kBlack, .visible = false},
     {LAB(labPauza, 16, 8, 100, 37), .parent = "panPauza", .caption = "Pauza", .font = font("MS Sans Serif", 32, true, kSilver), .transparent = true},
     {LAB(labPauza1, 24, 56, 300, 20), .parent = "panPauza", .caption = "P – plyn, každý stisk přidá", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza2, 24, 80, 300, 20), .parent = "panPauza", .caption = "B – brzda", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
@@ -272,13 +274,16 @@ constexpr Def kWindow[] = {
     {LAB(labPauza7, 24, 200, 300, 20), .parent = "panPauza", .caption = "F11 – celá obrazovka nebo okno", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza8, 24, 224, 300, 20), .parent = "panPauza", .caption = "Esc – pauza a zase dál", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
     {LAB(labPauza9, 24, 248, 312, 20), .parent = "panPauza", .caption = "F5–F10 – hlasitost motoru, hlášení a zvuků", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
-    {BTN(btnPokracovat, 16, 292, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
-    {BTN(btnHlavniMenu, 188, 292, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
+    {BTN(btnPokracovat, 16, 308, 156, 30), .parent = "panPauza", .caption = "Pokračovat", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnPokracovatClick},
+    {BTN(btnHlavniMenu, 188, 308, 156, 30), .parent = "panPauza", .caption = "Hlavní menu", .font = font("MS Sans Serif", 16, true, kBlack), .click = btnHlavniMenuClick},
     // Ours: the switches of the drive aids, kept in the settings; each button
     // names its setting and its state.
     {LAB(labNastaveni, 348, 56, 236, 20), .parent = "panPauza", .caption = "Nastavení", .font = font("MS Sans Serif", 16, true, kSilver), .transparent = true},
     {BTN(btnPomoc, 348, 80, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnPomocClick},
     {BTN(btnRady, 348, 112, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnRadyClick},
+    {BTN(btnModerni, 348, 144, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnModerniClick},
+    {BTN(btnZrychleni, 348, 176, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnZrychleniClick},
+    {LAB(labPauza10, 24, 272, 312, 20), .parent = "panPauza", .caption = "Z (drž) – na zastávce 4× rychleji", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
 };
 
 #undef PIC

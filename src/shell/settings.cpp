@@ -19,12 +19,14 @@ namespace {
 // far larger and is still read.
 constexpr std::size_t kMaxBytes = 1 << 20;
 
-// A key is a number (a volume) or a switch (0 or 1).
+// A key is a number (a volume, the time scale) or a switch (0 or 1); a
+// number takes the values from lo to hi in steps of `step`.
 struct Key {
   const char* name;
   int Settings::*number;
   bool Settings::*flag;
   int lo, hi;
+  int step = 1;
 };
 constexpr Key kKeys[] = {
     {"fullscreen", nullptr, &Settings::fullscreen, 0, 1},
@@ -33,6 +35,8 @@ constexpr Key kKeys[] = {
     {"volume.effects", &Settings::volumeEffects, nullptr, 0, 100},
     {"help.stopping", nullptr, &Settings::stoppingHelp, 0, 1},
     {"help.coach", nullptr, &Settings::coach, 0, 1},
+    {"controls.modern", nullptr, &Settings::modernControls, 0, 1},
+    {"time.scale", &Settings::timeScale, nullptr, 100, 200, 50},
 };
 
 int valueOf(const Settings& s, const Key& k) { return k.number ? s.*k.number : (s.*k.flag ? 1 : 0); }
@@ -63,6 +67,14 @@ bool parseInt(std::string_view s, int lo, int hi, int& out) {
   return true;
 }
 
+// The key's value in `text`, when it is one the key takes.
+bool readValue(const Key& k, std::string_view text, int& out) {
+  int v = 0;
+  if (!parseInt(text, k.lo, k.hi, v) || (v - k.lo) % k.step != 0) return false;
+  out = v;
+  return true;
+}
+
 // A line of the file: where it lies in the text, and the key whose value it
 // gives (none for a comment, an unknown key or a value out of range).
 struct Line {
@@ -82,7 +94,7 @@ std::vector<Line> linesOf(std::string_view text) {
     if (!line.empty() && line.front() != '#' && eq != std::string_view::npos) {
       const std::string_view key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
       for (const Key& k : kKeys)
-        if (key == k.name && parseInt(value, k.lo, k.hi, l.value)) l.key = &k;
+        if (key == k.name && readValue(k, value, l.value)) l.key = &k;
     }
     out.push_back(l);
     at = nl + 1;
@@ -114,7 +126,7 @@ std::optional<std::string> settingText(const Settings& s, std::string_view key) 
 bool setSetting(Settings& s, std::string_view key, std::string_view value) {
   const Key* k = keyNamed(key);
   int v = 0;
-  if (!k || !parseInt(value, k->lo, k->hi, v)) return false;
+  if (!k || !readValue(*k, value, v)) return false;
   setValue(s, *k, v);
   return true;
 }

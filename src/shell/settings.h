@@ -22,6 +22,11 @@ struct Settings {
   // zastavování"), and the first-drive coach's hints.
   bool stoppingHelp = true;
   bool coach = true;
+  // Held P and B press their buttons at a steady rhythm of their own instead
+  // of the keyboard's repeat.
+  bool modernControls = false;
+  // The game clock against the real one, in percent: 100, 150 or 200.
+  int timeScale = 100;
 
   bool operator==(const Settings&) const = default;
 };

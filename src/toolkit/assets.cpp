@@ -20,10 +20,6 @@ namespace {
 // bitmap is 16 MB), so a huge file is refused before it is read.
 constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
 
-// A text keeps this many lines at most: a memo shows a few dozen, and a file
-// of bare line ends would otherwise cost 32 bytes of lines for each byte.
-constexpr std::size_t kMaxTextLines = 10000;
-
 bool endsWithNoCase(std::string_view s, std::string_view suffix) {
   if (s.size() < suffix.size()) return false;
   return std::equal(suffix.begin(), suffix.end(), s.end() - static_cast<std::ptrdiff_t>(suffix.size()),

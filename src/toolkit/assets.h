@@ -32,7 +32,11 @@ class AssetStore {
   // past its budget, those no longer in use make room, and if that is not
   // enough the new one is refused.
   SpriteRef picture(std::string_view path);
-  // The lines of a code-page-1250 text file, as UTF-8; the first 10000 of them.
+  // A text keeps this many lines at most: a memo shows a few dozen, and a file
+  // of bare line ends would otherwise cost 32 bytes of lines for each byte.
+  static constexpr std::size_t kMaxTextLines = 10000;
+  // The lines of a code-page-1250 text file, as UTF-8; the first
+  // kMaxTextLines of them.
   std::vector<std::string> textLines(std::string_view path);
 
   // Pictures built into the executable, decoded on first use.

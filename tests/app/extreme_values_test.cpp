@@ -23,9 +23,11 @@ std::vector<std::string> extremeLines() {
   for (const char* label : {"labAkcelerace", "labTachometr", "labVzdalenost", "labPasazeru", "labCekajicich",
                             "labVystupujici", "labSekundy", "labMinuty", "labHodiny"})
     for (const char* v : ends) lines.push_back(std::string("set ") + label + ".caption " + v);
-  // What the drive moves or measures: the scenery, the traffic, the delay box.
+  // What the drive moves or measures: the scenery, the traffic, the delay box;
+  // and what the campaign screen lays out by the others' sizes.
   for (const char* control : {"Silnice1", "Silnice2", "Krizovatka", "Semafor2", "Zastavka1", "imgZnacka", "imgAuto1",
-                              "Chodec1", "imgVlak", "Krajina3", "panZpozdeni", "labZpozdeni", "MainAutobus"})
+                              "Chodec1", "imgVlak", "Krajina3", "panZpozdeni", "labZpozdeni", "MainAutobus",
+                              "Kampan", "labRekord1"})
     for (const char* prop : {"left", "width"})
       for (const char* v : ends) lines.push_back(std::string("set ") + control + "." + prop + " " + v);
   for (const char* timer : {"tJedem", "tKrajina", "tDvere", "tZpomalovani"})

@@ -119,6 +119,18 @@ TEST(Runner, SettingReadsAndSetsTheKeysOfTheSettingsFile) {
   EXPECT_EQ(r.err, "line 1: unknown setting 'colour': setting colour blue\n");
 }
 
+// `keydown` and `keyup` are a letter's key going down and up: the design's
+// presses, or with the modern controls the held key's own rhythm.
+TEST(Runner, KeysGoDownAndUp) {
+  Result r = sim(
+      "click Label2\nclick Button1\nwait 10\nset tZpomalovani.enabled 0\nkeydown p\nkeydown p repeat\nkeyup p\n"
+      "var throttle\nsetting controls.modern 1\nkeydown p\nwait 200\nkeydown p repeat\nkeyup p\nwait 200\n"
+      "var throttle\ntimescale\nsetting time.scale 150\ntimescale\nkeydown p twice\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "throttle=2\nthrottle=8\ntimescale=100\ntimescale=150\n");
+  EXPECT_EQ(r.err, "line 19: keydown takes a letter and repeat: keydown p twice\n");
+}
+
 TEST(Runner, AControlMovedBeyondTheWindowTakesNoClick) {
   // "Play" parked at the far end of the coordinates: its centre lies outside
   // the window, so the click reaches nothing and the menu stays.

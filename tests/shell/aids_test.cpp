@@ -64,6 +64,29 @@ TEST_F(AidsTest, TheMarkerStandsWhereHoldingTheBrakeBringsTheBus) {
   }
 }
 
+TEST_F(AidsTest, AfterBIsLetGoTheMarkerCountsAFreshHold) {
+  rollAt(1, 120);
+  c().Zastavka1->setLeft(700);
+  game().v.stopPhase = 2;
+  c().btnDvere->setEnabled(true);
+  game().keyDown('b', false);
+  session->wait(300);
+  game().keyUp('b');  // a tap: the key went up again
+  ASSERT_TRUE(c().imgStani->visible());
+  const int predicted = c().imgStani->left() + 8 - busFront(game());
+  const int before = distance();
+  // Held again from now: the press now, the repeats after the delay.
+  game().keyDown('b', false);
+  for (int t = 0, next = 660; game().t.tJedem->enabled() && t < 60000; ++t) {
+    session->wait(1);
+    if (t + 1 == next) {
+      game().keyDown('b', true);
+      next += 40;
+    }
+  }
+  EXPECT_EQ(distance() - before, predicted);
+}
+
 TEST(RollDistance, FollowsTheBrakeCoastingAndTheDriveTick) {
   struct Case {
     const char* name;

@@ -91,7 +91,8 @@ TEST_F(PauseTest, ThePanelListsEveryKeyOfTheDrive) {
   for (const auto& ctl : game().scene.controls())
     if (ctl->parent() == c().panPauza && ctl->shown()) shown += ctl->caption() + "\n";
   // The keys the drive answers to, each at the start of a line of its own.
-  for (const char* key : {"P – ", "B – ", "D – ", "A – ", "MAPA – ", "KURS – ", "F11 – ", "Esc – ", "F5–F10 – "})
+  for (const char* key :
+       {"P – ", "B – ", "D – ", "A – ", "MAPA – ", "KURS – ", "F11 – ", "Esc – ", "F5–F10 – ", "Z (drž) – "})
     EXPECT_NE(shown.find(std::string("\n") + key), std::string::npos) << key << " is missing from:\n" << shown;
   // Every line lies inside the panel, clear of the buttons below the list.
   for (const auto& ctl : game().scene.controls()) {

@@ -57,7 +57,8 @@ run() {
   done
   sleep 1
   [ "$(windows)" = 1 ] || fail "$name: $(windows) windows after the messages"
-  [ "$(grep -c . "$work/stderr")" = "$#" ] || fail "$name: more was said than expected"
+  # Besides the one line on how frames reach the screen.
+  [ "$(grep -v '^video: ' "$work/stderr" | grep -c .)" = "$#" ] || fail "$name: more was said than expected"
   kill -TERM "$gpid"
   for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$gpid" 2>/dev/null && fail "$name: SIGTERM did not end the game"

@@ -32,7 +32,8 @@ struct MissionRun {
   std::string failure;         // why the drive ended before the evaluation; "" if it was reached
   std::string saveTextAfter;   // editSave after the evaluation's button
   bool menuAfter = false;      // the main menu came back after the evaluation's button
-  std::int64_t virtualMs = 0;  // the time the drive took
+  std::int64_t virtualMs = 0;  // the time the drive took, on the game clock
+  std::int64_t realMs = 0;     // and on the virtual real clock (they differ when the game runs faster)
 };
 
 class MissionDriver {
@@ -45,6 +46,13 @@ class MissionDriver {
   std::function<void()> atEvaluation;
   // Runs after each closing, with the number of stops served so far.
   std::function<void(std::size_t)> afterClosing;
+  // Holds the fast key while passengers get off and on.
+  bool hurry = false;
+  // Slices on the game clock rather than the real one: at any fixed rate of
+  // the game clock the driver then acts at the same moments of the game
+  // (with a slice the rate turns into whole real milliseconds).
+  bool gameSlices = false;
+  std::int64_t sliceMs = kSliceMs;
   // Runs after every slice of the drive.
   std::function<void()> eachSlice;
   // Name plates of stops driven past with the doors shut.
@@ -53,14 +61,14 @@ class MissionDriver {
   // Drives `mission` from the main menu to its evaluation panel and confirms it.
   MissionRun drive(int mission, std::int64_t limitMs = 45 * 60 * 1000) {
     MissionRun run;
-    const std::int64_t start = s_.now();
+    const std::int64_t start = s_.now(), realStart = s_.realNow();
     Controls& c = g_.c;
     click(*c.Label2);
     Control* buttons[] = {c.btnMise1, c.btnMise2, c.btnMise3, c.btnMise4, c.btnMise5,
                           c.btnMise6, c.btnMise7, c.btnMise8, c.btnMise9};
     click(*buttons[mission - 1]);
     click(*c.Button1);
-    wait(kSliceMs);
+    wait(sliceMs);
     run.started = !c.MainMenu->visible() && g_.v.routeStage == 3;
     if (!run.started) return run;
 
@@ -76,10 +84,11 @@ class MissionDriver {
       }
       if (!step(run)) break;
       if (c.Vyhodnoceni->visible() && doors_ == Doors::Driving) break;  // the closing is on record
-      wait(kSliceMs);
+      wait(sliceMs);
       if (eachSlice) eachSlice();
     }
     run.virtualMs = s_.now() - start;
+    run.realMs = s_.realNow() - realStart;
     if (!run.failure.empty()) return run;
     if (atEvaluation) atEvaluation();
     click(*c.BitBtn13);
@@ -121,11 +130,13 @@ class MissionDriver {
         pending_.announcedBefore = c.labInformace->caption();
         pending_.clockAtOpening = clock();
         key('d');
+        if (hurry) hold('z', true);
         doors_ = Doors::Opening;
         return true;
       case Doors::Opening:
         setThrottle(0);
         if (v.doorState == 2 && c.btnDvere->enabled()) {
+          if (hurry) hold('z', false);
           key('d');
           doors_ = Doors::Closing;
         }
@@ -188,9 +199,17 @@ class MissionDriver {
     if (script_) *script_ += std::string("key ") + letter + "\n";
     g_.key(letter);
   }
+  void hold(char letter, bool down) {
+    if (script_) *script_ += std::string(down ? "keydown " : "keyup ") + letter + "\n";
+    if (down)
+      g_.keyDown(letter, false);
+    else
+      g_.keyUp(letter);
+  }
   void wait(std::int64_t ms) {
     if (script_) *script_ += "wait " + std::to_string(ms) + "\n";
-    s_.wait(ms);
+    if (!gameSlices) return s_.wait(ms);
+    for (const std::int64_t until = s_.now() + ms; s_.now() < until;) s_.wait(1);
   }
 
   Session& s_;

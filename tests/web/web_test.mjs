@@ -130,8 +130,10 @@ try {
 
   // The real game on the real clock.
   await open('');
-  await page.waitForTimeout(300);
-  check(await query('MainMenu.shown') === '1', 'the main menu appears');
+  await page.waitForFunction(() => window.kzWhole, null, { timeout: 30000 });
+  await page.waitForTimeout(1000);
+  const menuSays = await boxText(page);
+  check(await query('MainMenu.shown') === '1' && menuSays === '', `the main menu appears, with nothing to say${menuSays ? ': ' + menuSays : ''}`);
   const screen = () => page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return { w: r.width, h: r.height, full: document.fullscreenElement !== null };
@@ -318,6 +320,7 @@ try {
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
   await context.close();
 
+  await streaming();
   await failures();
   await storage();
   await touchScreens();
@@ -325,6 +328,51 @@ try {
   await browser.close();
   server.kill();
   fs.rmSync(scratch, { recursive: true, force: true });
+}
+
+// A cold load: the menu shows after at most 3 MB; the rest of the data comes
+// while it is up (held back here for a while), and a click on Play made
+// meanwhile takes effect once it is in.
+async function streaming() {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const problems = [];
+  watch(page, problems);
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await page.route('**/kurzovka.rest.gz', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(url);
+  await ready(page);
+  await page.waitForFunction(() => window.kzFirstFrame, null, { timeout: 10000 });
+  const first = await page.evaluate(() => ({
+    bytes: performance.getEntriesByType('resource').filter((e) => e.responseEnd <= window.kzFirstFrame)
+      .reduce((n, e) => n + e.encodedBodySize, 0) + performance.getEntriesByType('navigation')[0].encodedBodySize,
+    menu: window.kzQuery('MainMenu.shown'),
+    whole: !!window.kzWhole,
+    box: document.getElementById('box').innerText,
+  }));
+  const [l, t, w, h] = (await page.evaluate(() => window.kzQuery('Label2.box'))).split(' ').map(Number);
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return { x: b.left, y: b.top, w: b.width, h: b.height };
+  });
+  await page.mouse.click(r.x + (l + w / 2) * r.w / 800, r.y + (t + h / 2) * r.h / 600);
+  await page.waitForTimeout(300);
+  const waited = await page.evaluate(() => window.kzQuery('MainMenu.shown'));
+  release();
+  const played = await page.waitForFunction(() => window.kzWhole && window.kzQuery('Button1.enabled') === '1', null,
+                                            { timeout: 20000 }).then(() => true, () => false);
+  await page.waitForTimeout(1500);  // the menu's timers running meanwhile
+  const said = await boxText(page);
+  check(first.bytes <= 3 * 1048576 && first.menu === '1' && !first.whole && /Nahrávám/.test(first.box) &&
+        waited === '1' && played && said === '' && problems.length === 0,
+        `the menu shows after ${(first.bytes / 1048576).toFixed(2)} MB, the rest comes while it is up, ` +
+        `and Play clicked meanwhile opens the shifts once it is in, with nothing to say${said ? ': ' + said : ''}` +
+        `${problems.length ? ': ' + problems.join('; ') : ''}`);
+  await context.close();
 }
 
 // Each file of the site spoiled in turn: the page names it, in Czech, with a
@@ -343,6 +391,7 @@ async function failures() {
     ['truncated', 'kurzovka.wasm.gz', (f) => fs.truncateSync(f, fs.statSync(f).size >> 1), /kurzovka\.wasm\.gz.*neúplný/],
     ['wrong', 'kurzovka.js', (f) => fs.writeFileSync(f, '<!doctype html><title>404</title>Nenalezeno'), /kurzovka\.js.*stránku/],
     ['offline', 'kurzovka.data.gz', null, /kurzovka\.data\.gz.*nepodařilo stáhnout/],
+    ['rest', 'kurzovka.rest.gz', (f) => fs.truncateSync(f, 100000), /Zbytek.*kurzovka\.rest\.gz.*neúplný/],
   ];
   // One server for all the copies, each in a folder of its own.
   const cases = path.join(scratch, 'cases');
@@ -356,7 +405,7 @@ async function failures() {
       if (spoil) spoil(path.join(dir, file));
       else await page.route(`**/${name}/${file}`, (r) => r.abort('internetdisconnected'));
       await page.goto(`${spoiltUrl}${name}/`);
-      await page.waitForFunction(() => window.kzFailed || window.kzReady, null, { timeout: 20000 }).catch(() => {});
+      await page.waitForFunction(() => window.kzFailed || window.kzWhole, null, { timeout: 20000 }).catch(() => {});
       const text = await boxText(page);
       const retry = page.locator('#box button', { hasText: 'Zkusit znovu' });
       const offered = await retry.count() === 1;
@@ -364,7 +413,7 @@ async function failures() {
       fs.cpSync(path.join(site, file), path.join(dir, file));
       if (!spoil) await page.unroute(`**/${name}/${file}`);
       if (offered) await retry.click();
-      const recovered = offered && await page.waitForFunction(() => window.kzReady, null, { timeout: 30000 }).then(() => true, () => false);
+      const recovered = offered && await page.waitForFunction(() => window.kzWhole, null, { timeout: 30000 }).then(() => true, () => false);
       check(said.test(text.replace(/\n/g, ' ')) && offered && recovered,
             `${name} ${file}: the page says so with Zkusit znovu, which then loads the game ("${text.replace(/\n/g, ' / ')}")`);
     }
@@ -393,7 +442,7 @@ async function failures() {
     });
   });
   await page.goto(url);
-  await ready(page);
+  await page.waitForFunction(() => window.kzWhole, null, { timeout: 30000 });
   await page.waitForTimeout(300);
   const said = await boxText(page);
   await page.evaluate(() => {

@@ -4,6 +4,8 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace kz {
@@ -30,7 +32,131 @@ void shownWindowSize(SDL_Window* window, int& width, int& height) {
 #endif
 }
 
+namespace {
+
+// What the OpenGL context current on this thread runs on ("llvmpipe (LLVM
+// 15.0.6, 256 bits)", "Mesa Intel(R) UHD Graphics 620"); empty without one.
+std::string glRenderer() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A renderer that the processor draws: no gain over the scaler, and far dearer.
+bool drawnByProcessor(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+PresentPath choosePresentPath() {
+  const char* asked = SDL_getenv("KURZOVKA_RENDERER");
+  const std::string want = asked ? asked : "";
+  PresentPath path;
+  if (want == "software") {
+    path.said = "frames scaled by the processor, as KURZOVKA_RENDERER asks";
+    return path;
+  }
+  const bool forced = want == "gpu";
+  // A hidden window of its own: a renderer on the game's window would make
+  // SDL open that window again.
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  std::string refused;
+  for (int i = 0; probe && i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, "software") == 0) continue;
+    SDL_Renderer* r = SDL_CreateRenderer(probe, i, SDL_RENDERER_ACCELERATED);
+    if (!r) continue;
+    const std::string gl = std::strncmp(info.name, "opengl", 6) == 0 ? glRenderer() : "";
+    SDL_DestroyRenderer(r);
+    const std::string what = gl.empty() ? info.name : std::string(info.name) + " on " + gl;
+    if (drawnByProcessor(gl) && !forced) {
+      refused += (refused.empty() ? "" : ", ") + what;
+      continue;
+    }
+    path.gpuDriver = i;
+    path.said = "frames shown through the graphics card (" + what + ")";
+    break;
+  }
+  if (probe) SDL_DestroyWindow(probe);
+  if (path.gpuDriver < 0)
+    path.said = refused.empty() ? "frames scaled by the processor: no graphics card renderer"
+                                : "frames scaled by the processor: the accelerated renderers there are draw with "
+                                      "the processor too (" + refused + ")";
+  return path;
+}
+
+Presenter::Presenter(SDL_Window* w, const PresentPath& path) : window_(w) {
+  if (path.gpuDriver < 0) return;
+  renderer_ = SDL_CreateRenderer(w, path.gpuDriver, SDL_RENDERER_ACCELERATED);
+  if (renderer_)
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSceneWidth,
+                                 kSceneHeight);
+  if (texture_) {
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    return;
+  }
+  std::fprintf(stderr, "video: the graphics card gave no renderer (%s); frames scaled by the processor\n",
+               SDL_GetError());
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+}
+
+Presenter::~Presenter() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+bool Presenter::toFrame(int wx, int wy, int& fx, int& fy) const {
+  // On a screen of more pixels than the mouse's (a HiDPI output), the mouse's
+  // pixel scaled to the output's.
+  if (renderer_ && windowW_ > 0 && windowH_ > 0) {
+    wx = static_cast<int>(std::int64_t{wx} * lw_ / windowW_);
+    wy = static_cast<int>(std::int64_t{wy} * lh_ / windowH_);
+  }
+  return scaler_.toFrame(wx, wy, fx, fy);
+}
+
+// The frame's changed rectangles uploaded to the card's copy, which the card
+// scales to the output with the nearest pixel, black bars around it.
+void Presenter::presentOnGpu(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  SDL_GetWindowSize(window_, &windowW_, &windowH_);
+  const bool fresh = exposed || w != lw_ || h != lh_;
+  if (fresh) {
+    compositor.invalidate();
+    scaler_.layout(w, h);
+    lw_ = w, lh_ = h;
+  }
+  stats.surface(w, h, 4, false);
+  const std::uint64_t t0 = stats.clock();
+  compositor.compose(scene, f);
+  stats.composed(t0);
+  for (const Rect& d : compositor.damage()) {
+    const SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    SDL_UpdateTexture(texture_, &r, f.row(d.y0) + d.x0, f.stride * 4);
+  }
+  if (!fresh && compositor.damage().empty()) return;
+  const Rect shown = scaler_.shown();
+  const SDL_Rect to{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+  SDL_RenderPresent(renderer_);
+}
+
 void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats) {
+  if (renderer_) {
+    presentOnGpu(compositor, scene, f, exposed, stats);
+    return;
+  }
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
   bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;

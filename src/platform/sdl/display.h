@@ -7,9 +7,13 @@
 #include "toolkit/frame_stats.h"
 #include "toolkit/scaler.h"
 
+#include <string>
+
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace kz {
 
@@ -21,11 +25,30 @@ bool videoDriverShowsWindows();
 // the window, and it keeps its first size while SDL reports the desktop's.
 void shownWindowSize(SDL_Window* window, int& width, int& height);
 
+// How the frames reach the screen: through the graphics card, which scales
+// them, or scaled by the processor into the window's own pixels.
+struct PresentPath {
+  int gpuDriver = -1;  // SDL's render driver for the graphics card; -1 for the processor
+  std::string said;    // the choice and why, in one line
+};
+
+// After SDL_Init, before the window opens: the graphics card when SDL has an
+// accelerated renderer that is not drawn by the processor itself (llvmpipe
+// and its kin cost far more than our own scaler), else the processor.
+// KURZOVKA_RENDERER=gpu takes any accelerated renderer there is,
+// KURZOVKA_RENDERER=software the processor.
+PresentPath choosePresentPath();
+
 // Shows the scene's frame in the window, scaled with its aspect kept and
 // black bars around it.
 class Presenter {
  public:
-  explicit Presenter(SDL_Window* w) : window_(w) {}
+  // On the graphics card of `path` when it gives a renderer for the window,
+  // else in software.
+  Presenter(SDL_Window* w, const PresentPath& path);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
 
   // Composes and shows one frame: only what changed since the last one is
   // drawn and handed to the display. When the window is exactly the scene's
@@ -33,10 +56,15 @@ class Presenter {
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats);
 
   // Window pixel to frame pixel.
-  bool toFrame(int wx, int wy, int& fx, int& fy) const { return scaler_.toFrame(wx, wy, fx, fy); }
+  bool toFrame(int wx, int wy, int& fx, int& fy) const;
 
  private:
+  void presentOnGpu(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats);
+
   SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the frame as the graphics card keeps it
+  int windowW_ = 0, windowH_ = 0;   // in the mouse's pixels, which may be fewer than the output's
   SDL_Surface* surface_ = nullptr;
   std::vector<SDL_Rect> rects_;
   int sw_ = -1, sh_ = -1;        // of the surface

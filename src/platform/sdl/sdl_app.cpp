@@ -24,7 +24,7 @@ int showStartFailure(const std::string& message) {
 }
 
 struct SdlWindow::Shown {
-  explicit Shown(SDL_Window* w) : presenter(w) {}
+  Shown(SDL_Window* w, const PresentPath& path) : presenter(w, path) {}
   Presenter presenter;
   Frame frame;
 };
@@ -44,11 +44,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
     SDL_Quit();
     return nullptr;
   }
+  const PresentPath path = choosePresentPath();
+  std::fprintf(stderr, "video: %s\n", path.said.c_str());
   // The modern form of the exclusive 800 x 600 mode: a full-screen window
   // showing the scene scaled to the monitor.
-  SDL_Window* window =
-      SDL_CreateWindow("Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
-                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(
+      "Kurzovka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
+      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_ALLOW_HIGHDPI |
+          (path.gpuDriver >= 0 ? SDL_WINDOW_OPENGL : 0));
   if (!window) {
     error = std::string("Kurzovka: cannot open a window: ") + SDL_GetError();
     SDL_Quit();
@@ -58,11 +61,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, std::string& error) 
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
     refresh = mode.refresh_rate;
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, refresh, fullscreen));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, refresh, fullscreen, path));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, int refresh, bool fullscreen)
-    : window_(window), refresh_(refresh), fullscreen_(fullscreen), shown_(std::make_unique<Shown>(window)) {}
+SdlWindow::SdlWindow(SDL_Window* window, int refresh, bool fullscreen, const PresentPath& path)
+    : window_(window), refresh_(refresh), fullscreen_(fullscreen), shown_(std::make_unique<Shown>(window, path)) {}
 
 SdlWindow::~SdlWindow() {
   shown_.reset();

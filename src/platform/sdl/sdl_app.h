@@ -10,6 +10,10 @@
 struct SDL_Window;
 
 namespace kz {
+struct PresentPath;
+}
+
+namespace kz {
 
 // One message (standard error and a box) for a game that cannot start;
 // returns the failing exit status.
@@ -38,7 +42,7 @@ class SdlWindow : public Screen {
   void setFullscreen(bool on) override;
 
  private:
-  SdlWindow(SDL_Window* window, int refresh, bool fullscreen);
+  SdlWindow(SDL_Window* window, int refresh, bool fullscreen, const PresentPath& path);
   struct Shown;
   SDL_Window* window_;
   int refresh_;

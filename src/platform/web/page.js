@@ -52,6 +52,7 @@
     var parts = [para(title, 'title'), para(text)];
     if (retry) parts.push(button('Zkusit znovu', function () {
       failed = false;
+      window.kzFailed = null;
       retry();
     }));
     paint('failed', parts);
@@ -60,7 +61,7 @@
   function note(title, text) {
     if (notes.some(function (n) { return n.text === text; })) return;
     notes.push({title: title, text: text});
-    if (!failed && loaded) showNotes();
+    if (!failed && whole) showNotes();
   }
   Module.kzMessage = function (title, text) { note(title === 'Kurzovka' ? 'Chyba ve hře' : title, text); };
   var missingFonts = {};
@@ -327,6 +328,26 @@
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
 
+  // Clicks and keys wait, in order, until the whole data tree is in: the
+  // menu is up before the rest of the data has come, and any step from it
+  // may need some of that.
+  var whole = false, held = [];
+  function game(step) {
+    if (!whole) {
+      held.push(step);
+      return;
+    }
+    step();
+    wake();
+  }
+  function allIn() {
+    whole = true;
+    window.kzWhole = true;
+    stood += performance.now() - stoodSince;
+    held.splice(0).forEach(function (step) { step(); });
+    if (running) requestAnimationFrame(frame);
+  }
+
   function toFrame(e) {
     var r = canvas.getBoundingClientRect();
     var x = Math.floor((e.clientX - r.left) * 800 / r.width), y = Math.floor((e.clientY - r.top) * 600 / r.height);
@@ -336,12 +357,11 @@
     wakeAudio();
     var p = toFrame(e);
     if (!running || e.button !== 0 || !p) return;
-    Module._kz_click(p[0], p[1]);
-    wake();
+    game(function () { Module._kz_click(p[0], p[1]); });
   });
   canvas.addEventListener('pointermove', function (e) {
     var p = toFrame(e);
-    if (!running || !p) return;
+    if (!running || !p || !whole) return;
     Module._kz_move(p[0], p[1]);
     wake();
   });
@@ -367,10 +387,7 @@
     }
     if (!inFullscreen) return;
     inFullscreen = false;
-    if (!leavingByF11 && running) {
-      Module._kz_escape();
-      wake();
-    }
+    if (!leavingByF11 && running) game(function () { Module._kz_escape(); });
     leavingByF11 = false;
   });
   // The keys by their place, so that every layout drives: a Latin letter is
@@ -399,24 +416,27 @@
       if (e.repeat) return;
       // In the full screen it leaves it, and that pauses (see above).
       if (document.fullscreenElement) leaveFullscreen(false);
-      else Module._kz_escape();
-      wake();
+      else game(function () { Module._kz_escape(); });
       return;
     }
     var f = /^F([5-9]|10)$/.exec(named);
     if (f) {
       e.preventDefault();
-      Module._kz_function_key(Number(f[1]));
-      wake();
+      game(function () { Module._kz_function_key(Number(f[1])); });
       return;
     }
-    // Every press and every auto-repeat is one press of the letter.
+    // Every press and every auto-repeat is one press of the letter (or, with
+    // the modern controls, a held P or B keeps its own rhythm).
     var letter = letterOf(e);
     if (letter) {
       e.preventDefault();
-      Module._kz_key(letter.charCodeAt(0));
-      wake();
+      game(function () { Module._kz_key_down(letter.charCodeAt(0), e.repeat ? 1 : 0); });
     }
+  });
+  window.addEventListener('keyup', function (e) {
+    var letter = letterOf(e);
+    if (!running || !letter) return;
+    game(function () { Module._kz_key_up(letter.charCodeAt(0)); });
   });
 
   // Game controllers through the browser's Gamepad API, polled every frame
@@ -424,6 +444,9 @@
   // in the order the module numbers them. A trigger goes down past half way
   // and up below a quarter.
   var PAD_BUTTONS = [0, 1, 2, 3, 9, 6, 7];
+  function pad(index, control, down) {
+    game(function () { Module._kz_pad(index, control, down ? 1 : 0, clock()); });
+  }
   var pads = {};
   function pollPads(now) {
     var list = navigator.getGamepads ? navigator.getGamepads() : [];
@@ -438,7 +461,7 @@
         var down = held[c] ? value >= 0.25 : value > 0.5;
         if (down !== !!held[c]) {
           held[c] = down;
-          Module._kz_pad(p.index, c, down ? 1 : 0, now);
+          pad(p.index, c, down);
         }
       }
     }
@@ -467,8 +490,7 @@
       down = on;
       button.classList.toggle('held', on);
       wakeAudio();
-      Module._kz_pad(TOUCH_PAD, control, on ? 1 : 0, performance.now());
-      wake();
+      pad(TOUCH_PAD, control, on);
     }
     button.addEventListener('pointerdown', function (e) {
       button.setPointerCapture(e.pointerId);
@@ -482,11 +504,17 @@
 
   // Frames come with the display's refresh while a timer is due within one;
   // otherwise the page sleeps until the next one is, or until input comes.
-  var sleeping = 0;
-  function frame(now) {
+  // Until the whole data tree is in, the game's clock stands at its start,
+  // on the menu's first frame (its first timer tick opens files still on
+  // the way).
+  var sleeping = 0, stood = 0, stoodSince = 0;
+  function clock() { return performance.now() - stood; }
+  function frame() { step(clock()); }
+  function step(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
     picture.present();
+    if (!whole && wait >= 0) return;
     if (wait < 0) {
       running = false;
       note('Konec', 'Hra skončila. Obnov stránku a hraj znovu.');
@@ -504,9 +532,7 @@
     }
   }
   function deactivate() {
-    if (!running) return;
-    Module._kz_deactivate();
-    wake();
+    if (running) game(function () { Module._kz_deactivate(); });
   }
   window.addEventListener('blur', deactivate);
   document.addEventListener('visibilitychange', function () {
@@ -525,7 +551,6 @@
   var loaded = false, worker = null;
   Module.postRun = function () {
     loaded = true;
-    showNotes();
     if (worker) worker.then(function (r) {
       if (r && navigator.serviceWorker.controller) return r.update();
     }).catch(function () {});
@@ -537,15 +562,53 @@
           return out;
         },
       };
-      window.kzReady = true;
+      // The runner's scripts go anywhere in the game: all of it first.
+      loadRest(function () { window.kzReady = true; });
       return;
     }
-    Module._kz_start(performance.now());
+    stoodSince = clock();
+    Module._kz_start(stoodSince);
     running = true;
     window.kzQuery = function (what) { return Module.ccall('kz_query', 'string', ['string'], [what]); };
     window.kzReady = true;
-    requestAnimationFrame(frame);
+    step(stoodSince);
+    loadRest();
   };
+  // The rest of the data tree, while the menu is up; then what the player
+  // did meanwhile.
+  var restTries = 0;
+  function loadRest(then) {
+    var rest = FILES.filter(function (f) { return f.later; })[0];
+    paint('', [label, bar]);
+    progress();
+    fetchFile(rest, restTries++ > 0)
+      .then(function () {
+        unpackRest(rest, got[rest.name]);
+        delete got[rest.name];
+      })
+      .then(
+        function () {
+          showNotes();
+          allIn();
+          if (then) then();
+        },
+        function (e) {
+          fail('Zbytek hry se nepodařilo nahrát.', e.message || String(e), function () { loadRest(then); });
+        });
+  }
+  function unpackRest(file, buffer) {
+    var bytes = new Uint8Array(buffer), view = new DataView(buffer);
+    var magic = 'KZREST1\n', length = bytes.length >= 12 ? view.getUint32(8, true) : -1;
+    for (var i = 0; i < magic.length; ++i)
+      if (bytes[i] !== magic.charCodeAt(i)) throw new FileError(file, 'není to, co má být: server poslal něco jiného.');
+    var index = JSON.parse(new TextDecoder().decode(bytes.subarray(12, 12 + length))), at = 12 + length;
+    index.forEach(function (entry) {
+      var path = '/game/' + entry[0];
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      Module.FS.writeFile(path, bytes.subarray(at, at + entry[1]));
+      at += entry[1];
+    });
+  }
   // The runtime stopping for good (its program would not start, or it broke).
   Module.onAbort = function (what) {
     running = false;
@@ -563,6 +626,7 @@
     {name: 'kurzovka.wasm.gz', what: 'program hry', magic: [0, 0x61, 0x73, 0x6d]},
     {name: 'kurzovka.data.gz', what: 'data hry'},
     {name: 'kurzovka.js', what: 'spouštěč hry', text: true},
+    {name: 'kurzovka.rest.gz', what: 'zbytek dat hry', later: true},
   ];
   var sizes = {}, arrived = {}, got = {};
   var bar = document.createElement('progress'), label = para('Nahrávám…');
@@ -657,7 +721,8 @@
     progress();
     return fetchBuild()
       .then(function () {
-        return Promise.allSettled(FILES.filter(function (f) { return !(f.name in got); }).map(function (f) { return fetchFile(f, again); }));
+        var now = FILES.filter(function (f) { return !f.later && !(f.name in got); });
+        return Promise.allSettled(now.map(function (f) { return fetchFile(f, again); }));
       })
       .then(function (results) {
         var errors = results.filter(function (r) { return r.status === 'rejected'; }).map(function (r) { return r.reason; });

@@ -3,7 +3,7 @@
 # each file the page fetches, packed and inflated) and SITE/sw.js (the
 # service worker, with the version and the list of the files it keeps). The
 # version is a digest of every file, so any change to the site is a new one.
-set(files index.html page.js manifest.webmanifest kurzovka.js kurzovka.wasm.gz kurzovka.data.gz)
+set(files index.html page.js manifest.webmanifest kurzovka.js kurzovka.wasm.gz kurzovka.data.gz kurzovka.rest.gz)
 file(GLOB icons RELATIVE ${SITE} ${SITE}/icons/*)
 list(SORT icons)
 list(APPEND files ${icons})
@@ -33,7 +33,7 @@ function(inflated_size path out)
 endfunction()
 
 set(entries "")
-foreach(f kurzovka.wasm.gz kurzovka.data.gz kurzovka.js)
+foreach(f kurzovka.wasm.gz kurzovka.data.gz kurzovka.rest.gz kurzovka.js)
   file(SIZE ${SITE}/${f} size)
   set(inflated ${size})
   if(f MATCHES "\\.gz$")

@@ -92,7 +92,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KZ_DATA_STAMP}
   DEPENDS ${KZ_ASSETGEN}
   COMMENT "Generating the game's pictures, sounds and texts")
-add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP})
+include(cmake/line_files.cmake)
+add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP} ${KZ_LINE_FILES})
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/builtin_data.cpp
   COMMAND ${KZ_EMBED} ${CMAKE_BINARY_DIR}/builtin_data.cpp ${KZ_BUILTIN_FILES}
@@ -125,22 +126,39 @@ endforeach()
 # The game's own licence beside the fonts'.
 configure_file(${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_BINARY_DIR}/site/licences/COPYING.txt COPYONLY)
 
-# The page: kurzovka.js, kurzovka.wasm.gz and kurzovka.data.gz (the data tree
-# and the fonts, loaded before the game starts) beside index.html, page.js,
-# the web manifest with the icons, build.json and the service worker sw.js.
+# The page: kurzovka.js, kurzovka.wasm.gz, kurzovka.data.gz (the fonts and
+# what the game opens before the main menu's first frame, loaded before it
+# starts) and kurzovka.rest.gz (the rest of the data tree, fetched while the
+# menu is up) beside index.html, page.js, the web manifest with the icons,
+# build.json and the service worker sw.js.
 set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+# The files the start-up reads (the browser test fails on a missing one: the
+# menu would report it).
+set(KZ_FIRST_FILES Data/Data.dll Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
+                   Textures/PanelDolni.bmp Textures/PanelHorni.bmp JizdniRady/20a.bmp)
+set(KZ_FIRST_DIR ${CMAKE_BINARY_DIR}/first)
+set(KZ_FIRST_STAMP ${CMAKE_BINARY_DIR}/first.stamp)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(
+  OUTPUT ${KZ_FIRST_STAMP} ${KZ_SITE}/kurzovka.rest.gz
+  COMMAND ${Python3_EXECUTABLE} ${KZ_WEB_DIR}/pack_data.py ${KZ_DATA_DIR} ${KZ_FIRST_DIR} ${KZ_SITE}/kurzovka.rest.gz
+          ${KZ_FIRST_FILES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${KZ_FIRST_STAMP}
+  DEPENDS ${KZ_DATA_STAMP} ${KZ_LINE_FILES} ${KZ_WEB_DIR}/pack_data.py
+  COMMENT "Splitting the data into what the menu needs and the rest")
+add_custom_target(kz_first DEPENDS ${KZ_FIRST_STAMP})
 file(GLOB KZ_WEB_SRC CONFIGURE_DEPENDS src/platform/web/*.cpp)
 list(REMOVE_ITEM KZ_WEB_SRC ${KZ_WEB_DIR}/web_fonts.cpp)
 add_executable(kurzovka src/app/web_main.cpp ${KZ_WEB_SRC})
 target_link_libraries(kurzovka PRIVATE kz_headless)
 set_target_properties(kurzovka PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KZ_SITE} SUFFIX ".js"
-                                          LINK_DEPENDS "${KZ_WEB_DIR}/storage.js;${KZ_DATA_STAMP}")
-add_dependencies(kurzovka kz_data)
+                                          LINK_DEPENDS "${KZ_WEB_DIR}/storage.js;${KZ_FIRST_STAMP}")
+add_dependencies(kurzovka kz_first)
 target_link_options(kurzovka PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall,FS "--pre-js=${KZ_WEB_DIR}/storage.js"
-  "--preload-file=${KZ_DATA_DIR}@/game" "--preload-file=${KZ_WEB_FONTS}@/fonts")
+  "--preload-file=${KZ_FIRST_DIR}@/game" "--preload-file=${KZ_WEB_FONTS}@/fonts")
 # The program and the data gzip-compressed, for any server: the page inflates
 # them itself.
 add_custom_command(TARGET kurzovka POST_BUILD COMMAND gzip -9 -n -f ${KZ_SITE}/kurzovka.wasm ${KZ_SITE}/kurzovka.data)
@@ -158,6 +176,6 @@ add_custom_command(OUTPUT ${KZ_SITE_ICONS} COMMAND ${KZ_ASSETGEN} --icons ${KZ_S
 add_custom_command(
   OUTPUT ${KZ_SITE}/build.json ${KZ_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${KZ_SITE} -DWORKER=${KZ_WEB_DIR}/sw.js -P ${KZ_WEB_DIR}/site.cmake
-  DEPENDS kurzovka ${KZ_PAGES} ${KZ_SITE_ICONS} ${KZ_WEB_DIR}/sw.js ${KZ_WEB_DIR}/site.cmake
+  DEPENDS kurzovka ${KZ_PAGES} ${KZ_SITE_ICONS} ${KZ_WEB_DIR}/sw.js ${KZ_WEB_DIR}/site.cmake ${KZ_FIRST_STAMP}
   COMMENT "Stamping the page's version")
 add_custom_target(kz_page ALL DEPENDS ${KZ_PAGES} ${KZ_SITE_ICONS} ${KZ_SITE}/build.json ${KZ_SITE}/sw.js)
