@@ -167,7 +167,7 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   // The design's 127 controls, and ours: the live delay, the shift report,
   // the best results beside the shift buttons, the pause, the help lamps, the
   // line under the warning, the way on for a new player and the drive aids.
-  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri", "imgStani", "panRada", "panZrychleni"};
+  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri", "imgStani", "panRada", "panZrychleni", "panTempo"};
   const std::vector<const Control*> wayOn = {g.c.panCekaMenu, g.c.memoZamceno, g.c.btnZnovu, g.c.panPlynCeka,
                                              g.c.panHlasitost};
   auto isWayOn = [&](const Control* c) {
