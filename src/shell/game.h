@@ -12,6 +12,7 @@
 #include "shell/best_results.h"
 #include "shell/guide.h"
 #include "shell/held_keys.h"
+#include "shell/line.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/road_sound.h"
@@ -103,6 +104,8 @@ class Game {
   std::string resultsPath;
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
+  // The line driven, read from its file at start-up.
+  Line line;
   RoadSound road;
   AidState aids;
   HeldKeys held;

@@ -28,7 +28,7 @@ int shiftDriven(const Game& g) { return g.shift.mission ? g.shift.mission->numbe
 // is, "OK". Where the save text does not allow the shift the campaign screen
 // stays open, as it would for a player clicking.
 void startShiftAgain(Game& g, int mission) {
-  if (!findMission(mission)) return;
+  if (!g.line.mission(mission)) return;
   Label2Click(g);
   Control& shift = missionButton(g, mission);
   if (!shift.usable()) return;
@@ -56,7 +56,7 @@ void updateGuide(Game& g) {
     showLiveDelay(g);
   }
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
-  c.btnZnovu->setVisible(c.panPoznamka->visible() && findMission(shiftDriven(g)));
+  c.btnZnovu->setVisible(c.panPoznamka->visible() && g.line.mission(shiftDriven(g)));
   // The best results right-aligned to the left of the campaign panel.
   for (Control* best : {c.labRekord1, c.labRekord2, c.labRekord3, c.labRekord4, c.labRekord5, c.labRekord6,
                         c.labRekord7, c.labRekord8, c.labRekord9}) {

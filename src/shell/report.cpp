@@ -64,7 +64,7 @@ void fillStopRows(Game& g) {
   for (int i = 0; i < log.served(); ++i) {
     const StopTimes& t = log.stops[static_cast<std::size_t>(i)];
     const std::optional<int> delay = departureDelay(log, i);
-    names.emplace_back(kLine20[i].name);
+    names.emplace_back(g.line.stops()[i].name);
     planned.push_back(formatClock(t.planned, false));
     departed.push_back(t.departure ? formatClock(*t.departure) : "—");
     delays.push_back((delay ? formatDelay(*delay) + " " : std::string()) + verdictWord(judge(delay)));
@@ -79,7 +79,7 @@ void fillSummary(Game& g) {
   const ShiftLog& log = g.shift;
   const Vars& v = g.v;
   const StopTimes& last = log.stops[static_cast<std::size_t>(log.served() - 1)];
-  std::string arrival = "Příjezd na konečnou " + std::string(lastStopOf(*log.mission).name) + ": ";
+  std::string arrival = "Příjezd na konečnou " + std::string(g.line.lastStopOf(*log.mission).name) + ": ";
   arrival += last.arrival
                  ? formatClock(*last.arrival) + " (" + formatDelay(delayBetween(last.planned, *last.arrival)) + ")"
                  : "—";
@@ -118,7 +118,7 @@ void showLiveDelay(Game& g) {
   const int next = log.mission ? nextStop(g) : -1;
   Control& plan = *g.c.labDalsiPlan;
   if (next >= 0)
-    plan.setCaption("další: " + std::string(kLine20[next].name) + " " +
+    plan.setCaption("další: " + std::string(g.line.stops()[next].name) + " " +
                     formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
   else
     plan.setCaption(log.recording() ? closingsToGo(g) : "");
