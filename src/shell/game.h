@@ -10,6 +10,7 @@
 
 #include "shell/aids.h"
 #include "shell/best_results.h"
+#include "shell/guide.h"
 #include "shell/held_keys.h"
 #include "shell/line.h"
 #include "shell/names.h"
@@ -108,8 +109,7 @@ class Game {
   RoadSound road;
   AidState aids;
   HeldKeys held;
-  // Virtual time until which the new volume stays on screen.
-  std::int64_t volumeShownUntil = 0;
+  GuideState guide;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;
