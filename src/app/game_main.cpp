@@ -279,7 +279,7 @@ int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, 
   // Said once, at the start: what this run cannot keep, and why.
   for (const std::string& warning : files.warnings()) d.errors.report(warning);
   LoopPace pace;
-  pace.framePeriodMs = std::max(1, 1000 / window.refreshRate());
+  pace.refreshHz = std::max(1, window.refreshRate());
   pace.padRhythm = keyboardRhythm();
   pace.started = started;
   GameLoop loop(game, d.fonts, pace, clock.nowMs());

@@ -81,11 +81,26 @@ std::int64_t GameLoop::step(std::int64_t now, Screen* screen) {
     const std::uint64_t t0 = stats_.clock();
     screen->show(compositor_, game_.scene, exposed_, stats_);
     game_.scene.clearDirty();
-    stats_.presented(now, pace_.framePeriodMs, t0);
+    stats_.presented(now, pace_.refreshHz > 0 ? (1000 + pace_.refreshHz - 1) / pace_.refreshHz : 0, t0);
     exposed_ = false;
-    nextFrame_ = now + pace_.framePeriodMs;
+    nextBeat(now);
   }
   return nextWake(now);
+}
+
+// Beat k at beatsFrom_ + k * 1000 / refreshHz ms, rounded up to the clock's
+// millisecond: frames 17, 17 and 16 ms apart at 60 Hz, exactly 60 a second.
+// A frame shown a beat or more late (nothing changed for a while, or the
+// machine stalled) starts the beats again from itself.
+void GameLoop::nextBeat(std::int64_t now) {
+  const std::int64_t hz = pace_.refreshHz;
+  if (hz <= 0) {
+    nextFrame_ = now;
+    return;
+  }
+  const auto at = [&](std::int64_t k) { return beatsFrom_ + (k * 1000 + hz - 1) / hz; };
+  if (now >= at(beat_ + 1)) beatsFrom_ = now, beat_ = 0;
+  nextFrame_ = at(++beat_);
 }
 
 // The next timer tick, gamepad repeat or held key's press, or the next frame
@@ -97,6 +112,9 @@ std::int64_t GameLoop::nextWake(std::int64_t now) const {
   if (pad_.nextDue() >= 0) sooner(pad_.nextDue());
   if (game_.held.nextDue() >= 0) sooner(game_.held.nextDue());
   if (wake >= 0) wake = std::max(now, realTime(wake));
+  // Timers woken a millisecond before the refresh's beat wait for it: the
+  // ticks run in the same order either way, and the turn shows their frame.
+  if (wake >= 0 && nextFrame_ > wake && nextFrame_ - wake <= 1) wake = nextFrame_;
   if (game_.scene.dirty() || exposed_) sooner(nextFrame_);
   return wake;
 }

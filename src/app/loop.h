@@ -21,9 +21,10 @@ struct LoopPace {
   // A real clock can stall (a message box, a suspended process): the ticks
   // missed in a long stall are merged into one. A virtual clock never stalls.
   bool realClock = true;
-  // The least time between two frames (a display refresh); 0: a frame at
-  // every turn that finds a change (the page's animation frames pace it).
-  std::int64_t framePeriodMs = 0;
+  // The display's refresh rate: at most a frame a refresh, on the
+  // refresh's own beat (16⅔ ms apart at 60 Hz); 0: a frame at every turn
+  // that finds a change (the page's animation frames pace it).
+  int refreshHz = 0;
   PadRhythm padRhythm{};
   // When the program started, for the first frame's figure.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -62,6 +63,8 @@ class GameLoop {
 
  private:
   std::int64_t nextWake(std::int64_t now) const;
+  // After a frame shown at `now`: the next refresh's beat.
+  void nextBeat(std::int64_t now);
   // The real time at which the game clock reaches `game`.
   std::int64_t realTime(std::int64_t game) const;
 
@@ -70,7 +73,8 @@ class GameLoop {
   Gamepad pad_;
   Compositor compositor_;
   FrameStats stats_;
-  std::int64_t nextFrame_ = 0;
+  std::int64_t nextFrame_ = 0;  // the next beat: no frame before it
+  std::int64_t beatsFrom_ = 0, beat_ = 0;  // beat k falls k refreshes after beatsFrom_
   bool exposed_ = true;
   // The two clocks at the last turn, the rate of the game clock, and the
   // hundredths of a game millisecond carried over.

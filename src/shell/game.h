@@ -11,7 +11,9 @@
 #include "shell/aids.h"
 #include "shell/best_results.h"
 #include "shell/ghost.h"
+#include "shell/guide.h"
 #include "shell/held_keys.h"
+#include "shell/line.h"
 #include "shell/names.h"
 #include "shell/random.h"
 #include "shell/recording.h"
@@ -107,11 +109,12 @@ class Game {
   std::string resultsPath;
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
+  // The line driven, read from its file at start-up.
+  Line line;
   RoadSound road;
   AidState aids;
   HeldKeys held;
-  // Virtual time until which the new volume stays on screen.
-  std::int64_t volumeShownUntil = 0;
+  GuideState guide;
   // The save file is there but could not be read: it is left as it is, so
   // that the level it holds is not lost to a "0".
   bool keepSaveFile = false;

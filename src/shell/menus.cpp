@@ -26,7 +26,7 @@ void highlight(Game& g, Control& item) {
 // The livery preview of mission n's bus in the chosen livery.
 void loadLivery(Game& g, int n) {
   // A mission number without a row has no bus to show.
-  const Mission* m = findMission(n);
+  const Mission* m = g.line.mission(n);
   if (!m) return;
   g.loadPicture(*g.c.Image3, busModel(m->model).liveryStem + std::to_string(g.v.busSkin) + ".bmp");
 }

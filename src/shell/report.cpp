@@ -38,6 +38,16 @@ int nextStop(const Game& g) {
   return -1;
 }
 
+// Every stop of the timetable is left, but the evaluation counts closings of
+// the doors: after a stop driven past it still waits for as many stops as
+// were missed. Czech counts one, two to four, and five or more differently.
+std::string closingsToGo(const Game& g) {
+  const int left = g.shift.mission->lastStop + 1 - g.v.stopIndex;
+  if (left <= 0) return "";
+  const char* word = left == 1 ? "zastávka" : left < 5 ? "zastávky" : "zastávek";
+  return "do konce směny ještě " + std::to_string(left) + " " + word;
+}
+
 std::string resultText(const BestResult& r) { return starText(r.stars) + " " + std::to_string(r.score); }
 
 ShiftTotals totalsOf(const Game& g) {
@@ -55,7 +65,7 @@ void fillStopRows(Game& g) {
   for (int i = 0; i < log.served(); ++i) {
     const StopTimes& t = log.stops[static_cast<std::size_t>(i)];
     const std::optional<int> delay = departureDelay(log, i);
-    names.emplace_back(kLine20[i].name);
+    names.emplace_back(g.line.stops()[i].name);
     planned.push_back(formatClock(t.planned, false));
     departed.push_back(t.departure ? formatClock(*t.departure) : "—");
     delays.push_back((delay ? formatDelay(*delay) + " " : std::string()) + verdictWord(judge(delay)));
@@ -70,7 +80,7 @@ void fillSummary(Game& g) {
   const ShiftLog& log = g.shift;
   const Vars& v = g.v;
   const StopTimes& last = log.stops[static_cast<std::size_t>(log.served() - 1)];
-  std::string arrival = "Příjezd na konečnou " + std::string(lastStopOf(*log.mission).name) + ": ";
+  std::string arrival = "Příjezd na konečnou " + std::string(g.line.lastStopOf(*log.mission).name) + ": ";
   arrival += last.arrival
                  ? formatClock(*last.arrival) + " (" + formatDelay(delayBetween(last.planned, *last.arrival)) + ")"
                  : "—";
@@ -108,16 +118,17 @@ void showLiveDelay(Game& g) {
   // moved on, while the design's header still counts closings.
   const int next = log.mission ? nextStop(g) : -1;
   Control& plan = *g.c.labDalsiPlan;
-  plan.setCaption(next < 0 ? ""
-                           : "další: " + std::string(kLine20[next].name) + " " +
-                                 formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  if (next >= 0)
+    plan.setCaption("další: " + std::string(g.line.stops()[next].name) + " " +
+                    formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  else
+    plan.setCaption(log.recording() ? closingsToGo(g) : "");
   // Centred in the box whatever the width of the text.
-  for (Control* c : {&delay, &word})
-    c->setLeft(clampToInt((std::int64_t{g.c.panZpozdeni->width()} - c->width()) / 2));
+  for (Control* c : {&delay, &word}) c->setLeft(clampToInt((std::int64_t{g.c.panZpozdeni->width()} - c->width()) / 2));
   // The line sits on a tab above the box, as wide as it and flush right.
   Control& tab = *g.c.panDalsi;
   const Control& box = *g.c.panZpozdeni;
-  tab.setVisible(next >= 0);
+  tab.setVisible(!plan.caption().empty());
   tab.setWidth(std::max(plus(plan.width(), 10), box.width()));
   tab.setLeft(clampToInt(std::int64_t{box.left()} + box.width() - tab.width()));
   plan.setLeft(clampToInt(std::int64_t{tab.width()} - plan.width() - 5));

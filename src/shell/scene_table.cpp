@@ -142,12 +142,14 @@ constexpr Def kWindow[] = {
     // Ours: the drive aids. The limit in force in the speedometer's pocket;
     // the post where the bus's front would stand with the brake held, over
     // the road; the hints and the reasons for a refused door press in the
-    // sky, clear of the dashboard, and below them the fast key's line while
-    // passengers get off and on.
+    // sky, clear of the dashboard, below them the fast key's line while
+    // passengers get off and on, and beside them the rate of the game clock
+    // when it runs faster.
     {PIC(imgLimit, 496, 558, 36, 37), .visible = false, .builtin = "Limit80"},
     {PIC(imgStani, 900, 430, 17, 60), .transparent = true, .visible = false, .builtin = "StaniVZone"},
     {.name = "panRada", .kind = Kind::Panel, .left = 90, .top = 64, .width = 620, .height = 28, .font = font("Tahoma", 13, true, kYellow), .color = kDisplay, .visible = false},
     {.name = "panZrychleni", .kind = Kind::Panel, .left = 250, .top = 96, .width = 300, .height = 22, .font = font("Tahoma", 12, true, kWhite), .color = kDisplay, .visible = false},
+    {.name = "panTempo", .kind = Kind::Panel, .left = 716, .top = 64, .width = 78, .height = 28, .font = font("Tahoma", 13, true, kPale), .color = kDisplay, .visible = false},
     // Ours: the live delay in the free corner of the lower dashboard, and the
     // shift report left of the evaluation panel. Made before the main menu,
     // which covers them as it covers the dashboard.

@@ -62,6 +62,13 @@ class FrameStats {
       }
     }
     changedAt_ = -1;
+    // The rate while the picture moves: the gaps of frames that followed
+    // one another within two refreshes.
+    if (frames_ > 0 && now - lastShown_ <= 2 * period) {
+      ++moving_;
+      movingMs_ += now - lastShown_;
+    }
+    lastShown_ = now;
     if (frames_ == 0)
       std::fprintf(stderr, "first frame presented %.0f ms after start\n",
                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count());
@@ -73,12 +80,16 @@ class FrameStats {
     std::fprintf(stderr, "frames %lld late %lld longest wait %lld ms; a frame: %.0f us to compose, %.0f us in all\n",
                  static_cast<long long>(frames_), static_cast<long long>(late_), static_cast<long long>(worst_),
                  us * static_cast<double>(compose_), us * static_cast<double>(busy_));
+    if (movingMs_ > 0)
+      std::fprintf(stderr, "while the picture moved: %.2f frames a second\n",
+                   1000.0 * static_cast<double>(moving_) / static_cast<double>(movingMs_));
   }
 
  private:
   std::chrono::steady_clock::time_point started_;
   std::int64_t lastTurn_;
   std::int64_t frames_ = 0, late_ = 0, worst_ = 0, changedAt_ = -1;
+  std::int64_t lastShown_ = 0, moving_ = 0, movingMs_ = 0;
   std::uint64_t busy_ = 0;     // ns spent composing and presenting
   std::uint64_t compose_ = 0;  // of which composing
   bool toldSurface_ = false;

@@ -168,8 +168,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   // the best results beside the shift buttons, the pause, the help lamps, the
   // line under the warning, the way on for a new player, the drive aids, the
   // best run's ghost and its gap, and the campaign's button for its drive.
-  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri",    "imgStani",
-                                      "panRada",     "panZrychleni", "imgDuch", "btnZaznamRekordu"};
+  const std::set<std::string> aids = {"imgStopCara", "imgLimit",     "imgZonaDveri", "imgStani", "panRada",
+                                      "panZrychleni", "panTempo",    "imgDuch",      "btnZaznamRekordu"};
   const std::vector<const Control*> wayOn = {g.c.panCekaMenu, g.c.memoZamceno, g.c.btnZnovu, g.c.panPlynCeka,
                                              g.c.panHlasitost};
   auto isWayOn = [&](const Control* c) {

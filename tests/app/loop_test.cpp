@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/session.h"
@@ -38,7 +39,7 @@ struct RealClockLoop {
   RealClockLoop() : s(test::treeRun(4)), loop(s.game(), fonts, pace()) {}
   static LoopPace pace() {
     LoopPace p;
-    p.framePeriodMs = 16;
+    p.refreshHz = 60;
     return p;
   }
   Session s;
@@ -103,8 +104,10 @@ TEST(Loop, AChangeReachesTheScreenAtTheNextRefreshOnly) {
   g.c.labInformace->setCaption("zmena");
   const std::int64_t wake = l.loop.step(5, &screen);
   EXPECT_EQ(screen.shows.size(), 1u);  // a refresh has not passed
-  EXPECT_EQ(wake, 16);                 // the loop comes back for it
+  EXPECT_EQ(wake, 17);                 // the loop comes back for it
   l.loop.step(16, &screen);
+  EXPECT_EQ(screen.shows.size(), 1u);
+  l.loop.step(17, &screen);
   EXPECT_EQ(screen.shows, (std::vector<bool>{true, false}));
   l.loop.expose();
   l.loop.step(40, &screen);
@@ -114,6 +117,41 @@ TEST(Loop, AChangeReachesTheScreenAtTheNextRefreshOnly) {
   l.loop.step(80, nullptr);
   EXPECT_EQ(screen.shows.size(), 3u);
   EXPECT_EQ(g.scene.scheduler().now(), 80);
+}
+
+// Something changes at every turn: the frames come on the display's beat,
+// 16 or 17 ms apart and exactly 60 in a second of a 60 Hz display; after a
+// pause the beat starts again from the frame that ends it.
+TEST(Loop, FramesFollowTheRefreshExactly) {
+  RealClockLoop l;
+  Game& g = l.s.game();
+  struct Beat : CountingScreen {
+    Beat() : CountingScreen(false) {}
+    void show(Compositor& c, const Scene& s, bool whole, FrameStats& f) override {
+      CountingScreen::show(c, s, whole, f);
+      at.push_back(now);
+    }
+    std::int64_t now = 0;
+    std::vector<std::int64_t> at;
+  } screen;
+  int n = 0;
+  for (std::int64_t now = 0; now <= 1000;) {
+    g.c.labInformace->setCaption(std::to_string(++n));
+    screen.now = now;
+    const std::int64_t wake = l.loop.step(now, &screen);
+    ASSERT_GT(wake, now);
+    now = wake;
+  }
+  ASSERT_EQ(screen.at.size(), 61u);  // at 0 and at the 60 beats after it
+  EXPECT_EQ(screen.at.back(), 1000);
+  for (std::size_t i = 1; i < screen.at.size(); ++i) {
+    const std::int64_t gap = screen.at[i] - screen.at[i - 1];
+    EXPECT_TRUE(gap == 16 || gap == 17) << "frame " << i << " came " << gap << " ms after the one before";
+  }
+  g.c.labInformace->setCaption("po pauze");
+  screen.now = 1500;
+  EXPECT_EQ(l.loop.step(1500, &screen), 1517);
+  EXPECT_EQ(screen.at.back(), 1500);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # The files the start-up reads (the browser test fails on a missing one: the
 # menu would report it).
-set(KZ_FIRST_FILES Data/Data.dll Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
+set(KZ_FIRST_FILES Data/Data.dll Data/Linka20.txt Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
                    Textures/PanelDolni.bmp Textures/PanelHorni.bmp JizdniRady/20a.bmp)
 set(KZ_FIRST_DIR ${CMAKE_BINARY_DIR}/first)
 set(KZ_FIRST_STAMP ${CMAKE_BINARY_DIR}/first.stamp)
