@@ -55,6 +55,8 @@ void updateGuide(Game& g) {
     g.guide.closingsSeen = g.v.stopIndex;
     showLiveDelay(g);
   }
+  // After the last shift there is no next one: the way on leads to the menu.
+  c.btnVykazDalsi->setCaption(shiftDriven(g) == 9 ? "Pokračovat ▶ hlavní menu" : "Pokračovat ▶ další směna");
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
   c.btnZnovu->setVisible(c.panPoznamka->visible() && g.line.mission(shiftDriven(g)));
   // The best results right-aligned to the left of the campaign panel.

@@ -53,6 +53,7 @@ TEST_F(GuideTest, TheReportsButtonConfirmsExactlyAsTheEvaluationsOwnButton) {
     start(std::string(save) + "\r\n");
     arriveAtTerminus(1);
     ASSERT_TRUE(c().btnVykazDalsi->shown());
+    EXPECT_EQ(c().btnVykazDalsi->caption(), "Pokračovat ▶ další směna");
     click(c().btnVykazDalsi);
     EXPECT_EQ(afterConfirming(), byDesign);
     EXPECT_EQ(session->sound().drain(), soundByDesign);
@@ -61,6 +62,15 @@ TEST_F(GuideTest, TheReportsButtonConfirmsExactlyAsTheEvaluationsOwnButton) {
 
 // The player left the evaluation with MENU and opened the campaign screen,
 // whose buttons follow the old save text; then found the evaluation's button.
+TEST_F(GuideTest, AfterTheLastShiftTheWayOnLeadsToTheMenu) {
+  start("9\r\n");
+  arriveAtTerminus(9);
+  EXPECT_EQ(c().btnVykazDalsi->caption(), "Pokračovat ▶ hlavní menu");
+  click(c().btnVykazDalsi);
+  EXPECT_EQ(activity(game()), Activity::Menu);
+  EXPECT_EQ(c().editSave->caption(), "9");
+}
+
 TEST_F(GuideTest, ConfirmingBehindAnOpenCampaignScreenLetsPlayOfferTheNewShift) {
   start("1\r\n");
   arriveAtTerminus(1);
