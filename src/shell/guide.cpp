@@ -8,13 +8,16 @@
 #include "shell/handlers.h"
 #include "shell/line20.h"
 #include "shell/menus.h"
+#include "shell/report.h"
 #include "shell/road_sound.h"
 
 namespace kz {
 
 namespace {
 
-constexpr const char* kRefusedSound = "Zvuky//MimoZastavku.wav";
+// On the air layer beside the design's channel: a click on a locked shift is
+// silent there, and the cue must not cut off what that channel plays.
+constexpr const char* kRefusedSound = "Zvuky/MimoZastavku.wav";
 constexpr std::int64_t kVolumeShownMs = 1000;
 
 // The evaluation of a finished shift is still up: its button has not been pressed.
@@ -27,7 +30,7 @@ int shiftDriven(const Game& g) { return g.shift.mission ? g.shift.mission->numbe
 // is, "OK". Where the save text does not allow the shift the campaign screen
 // stays open, as it would for a player clicking.
 void startShiftAgain(Game& g, int mission) {
-  if (!findMission(mission)) return;
+  if (!g.line.mission(mission)) return;
   Label2Click(g);
   Control& shift = missionButton(g, mission);
   if (!shift.usable()) return;
@@ -47,13 +50,19 @@ void updateGuide(Game& g) {
   // once. Over the evaluation's own end of the drive only when asked.
   const bool overNewDrive = a == Activity::Evaluation && g.shift.recording();
   c.panPlynCeka->setVisible(a == Activity::Evaluation && (overNewDrive || c.panPlynCeka->visible()));
-  if (c.panHlasitost->visible() && g.scene.scheduler().now() >= g.volumeShownUntil) c.panHlasitost->hide();
+  if (c.panHlasitost->visible() && g.scene.scheduler().now() >= g.guide.volumeShownUntil) c.panHlasitost->hide();
+  // A closing counts after the handler that noted it: the count of stops
+  // still to serve at the end of a shift is shown from the new count.
+  if (g.v.stopIndex != g.guide.closingsSeen) {
+    g.guide.closingsSeen = g.v.stopIndex;
+    showLiveDelay(g);
+  }
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
-  c.btnZnovu->setVisible(c.panPoznamka->visible() && findMission(shiftDriven(g)));
-  for (int n = 1; n <= 9; ++n) {
-    Control* best[] = {c.labRekord1, c.labRekord2, c.labRekord3, c.labRekord4, c.labRekord5,
-                       c.labRekord6, c.labRekord7, c.labRekord8, c.labRekord9};
-    Control& result = *best[n - 1];
+  c.btnZnovu->setVisible(c.panPoznamka->visible() && g.line.mission(shiftDriven(g)));
+  // The best results right-aligned to the left of the campaign panel.
+  for (Control* best : {c.labRekord1, c.labRekord2, c.labRekord3, c.labRekord4, c.labRekord5, c.labRekord6,
+                        c.labRekord7, c.labRekord8, c.labRekord9}) {
+    Control& result = *best;
     result.setVisible(c.Kampan->shown() && !result.caption().empty());
     result.setLeft(clampToInt(std::int64_t{c.Kampan->left()} - 6 - result.width()));
   }
@@ -63,7 +72,7 @@ void showVolume(Game& g, VolumeLayer layer) {
   const char* what = layer == VolumeLayer::Engine ? "Motor" : layer == VolumeLayer::Announcements ? "Hlášení" : "Zvuky";
   g.c.panHlasitost->setCaption(std::string(what) + " " + std::to_string(volume(g, layer)) + " %");
   g.c.panHlasitost->show();
-  g.volumeShownUntil = g.scene.scheduler().now() + kVolumeShownMs;
+  g.guide.volumeShownUntil = g.scene.scheduler().now() + kVolumeShownMs;
 }
 
 void guideBeforeClick(Game& g) { g.c.memoZamceno->hide(); }
@@ -83,7 +92,7 @@ void sayShiftLocked(Game& g, int mission) {
   // Beside the button, over the description, pointing at the shift clicked.
   why.setTop(missionButton(g, mission).top() - 4);
   why.show();
-  g.play(kRefusedSound);
+  g.layers.air(kRefusedSound);
 }
 
 // The report's way on does exactly what the evaluation's own button does.

@@ -5,9 +5,17 @@
 // click, the best result beside each shift's button, and the new volume.
 #pragma once
 
+#include <cstdint>
+
 namespace kz {
 
 class Game;
+
+// What the guide remembers between handlers.
+struct GuideState {
+  std::int64_t volumeShownUntil = 0;  // virtual time the new volume goes at
+  std::int32_t closingsSeen = 1;      // stopIndex when the next stop was last shown
+};
 
 // Brings what the guide shows up to date with the scene; run after every handler.
 void updateGuide(Game& g);

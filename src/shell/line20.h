@@ -1,7 +1,8 @@
-// Line 20 from Zdiby to Klutovely, written once: its stops, the nine shifts
-// driven on it and the five bus models they are driven with. The game, the
-// art generator and the tests all read this header; the route rows and the
-// door-closing rows are checked against it where they are written.
+// Line 20 from Zdiby to Klutovely: its stops, the nine shifts driven on it
+// and the five bus models they are driven with. The game drives the stops and
+// shifts of the line's file (shell/line.h), which the tests hold against
+// these tables; the art generator draws from them, and the bus models are
+// everybody's.
 #pragma once
 
 #include <cstddef>

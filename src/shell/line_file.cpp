@@ -4,7 +4,6 @@
 #include "shell/line_file.h"
 
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -412,14 +411,8 @@ LineFile parseLineFile(std::string_view file, std::string_view text) {
 }
 
 LineFile loadLineFile(const AssetStore& assets, std::string_view path) {
-  int why = 0;
-  const auto bytes = assets.readFile(path, &why);
-  if (!bytes) {
-    const char* what = why == ENOENT   ? " chybí."
-                       : why == EINVAL ? " není obyčejný soubor do 32 MB."
-                                       : " nelze přečíst.";
-    throw GameError("Soubor linky " + std::string(path) + what);
-  }
+  const auto bytes = assets.readFile(path);
+  if (!bytes) throw GameError("Cannot open file " + std::string(path));
   return parseLineFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 

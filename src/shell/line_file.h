@@ -108,7 +108,8 @@ struct LineFile {
 LineFile parseLineFile(std::string_view file, std::string_view text);
 
 // Reads the line file at `path` of the data tree (a regular file of the sizes
-// the store accepts, at most AssetStore::kMaxTextLines lines).
+// the store accepts, at most AssetStore::kMaxTextLines lines). One it cannot
+// read raises the store's own "Cannot open file PATH".
 LineFile loadLineFile(const AssetStore& assets, std::string_view path);
 
 }  // namespace kz

@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/line20.h"
+#include "shell/watch.h"
 
 namespace kz {
 
@@ -25,7 +26,7 @@ void highlight(Game& g, Control& item) {
 // The livery preview of mission n's bus in the chosen livery.
 void loadLivery(Game& g, int n) {
   // A mission number without a row has no bus to show.
-  const Mission* m = findMission(n);
+  const Mission* m = g.line.mission(n);
   if (!m) return;
   g.loadPicture(*g.c.Image3, busModel(m->model).liveryStem + std::to_string(g.v.busSkin) + ".bmp");
 }
@@ -39,6 +40,7 @@ void selectMission(Game& g, int n) {
   g.c.Button1->setEnabled(true);
   g.play(kClickSound);
   loadLivery(g, n);
+  showWatchButtons(g);  // ours: the shift's best drive, when one is kept
 }
 
 }  // namespace

@@ -51,11 +51,11 @@ void Button1Click(Game& g) {
   c.labCekajicich->hide();
   g.v.distance = 0;
   c.labVzdalenost->setCaption("0");
-  c.labInformace->setCaption("ZDIBY");
+  c.labInformace->setCaption(g.line.file().stops[0].information);
 
   // Button1 is enabled only once a mission is chosen, so a row is always found
   // in play; a number set from outside dresses nothing.
-  const Mission* m = findMission(g.v.missionNumber);
+  const Mission* m = g.line.mission(g.v.missionNumber);
   startShiftLog(g);
   startAids(g);
   if (!m) return;
@@ -74,7 +74,7 @@ void Button1Click(Game& g) {
   c.labMinuty->setCaption("00");
   c.labSekundy->setCaption("00");
   Game::writeTwoDigits(*c.labHodinyPlan, m->startHour);
-  Game::writeTwoDigits(*c.labMinutyPlan, plannedMinute(*m));
+  Game::writeTwoDigits(*c.labMinutyPlan, g.line.plannedMinute(*m));
 }
 
 }  // namespace kz

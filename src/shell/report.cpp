@@ -6,6 +6,7 @@
 
 #include "shell/game.h"
 #include "shell/punctuality.h"
+#include "shell/watch.h"
 
 namespace kz {
 
@@ -37,6 +38,16 @@ int nextStop(const Game& g) {
   return -1;
 }
 
+// Every stop of the timetable is left, but the evaluation counts closings of
+// the doors: after a stop driven past it still waits for as many stops as
+// were missed. Czech counts one, two to four, and five or more differently.
+std::string closingsToGo(const Game& g) {
+  const int left = g.shift.mission->lastStop + 1 - g.v.stopIndex;
+  if (left <= 0) return "";
+  const char* word = left == 1 ? "zastávka" : left < 5 ? "zastávky" : "zastávek";
+  return "do konce směny ještě " + std::to_string(left) + " " + word;
+}
+
 std::string resultText(const BestResult& r) { return starText(r.stars) + " " + std::to_string(r.score); }
 
 ShiftTotals totalsOf(const Game& g) {
@@ -54,7 +65,7 @@ void fillStopRows(Game& g) {
   for (int i = 0; i < log.served(); ++i) {
     const StopTimes& t = log.stops[static_cast<std::size_t>(i)];
     const std::optional<int> delay = departureDelay(log, i);
-    names.emplace_back(kLine20[i].name);
+    names.emplace_back(g.line.stops()[i].name);
     planned.push_back(formatClock(t.planned, false));
     departed.push_back(t.departure ? formatClock(*t.departure) : "—");
     delays.push_back((delay ? formatDelay(*delay) + " " : std::string()) + verdictWord(judge(delay)));
@@ -69,7 +80,7 @@ void fillSummary(Game& g) {
   const ShiftLog& log = g.shift;
   const Vars& v = g.v;
   const StopTimes& last = log.stops[static_cast<std::size_t>(log.served() - 1)];
-  std::string arrival = "Příjezd na konečnou " + std::string(lastStopOf(*log.mission).name) + ": ";
+  std::string arrival = "Příjezd na konečnou " + std::string(g.line.lastStopOf(*log.mission).name) + ": ";
   arrival += last.arrival
                  ? formatClock(*last.arrival) + " (" + formatDelay(delayBetween(last.planned, *last.arrival)) + ")"
                  : "—";
@@ -107,19 +118,31 @@ void showLiveDelay(Game& g) {
   // moved on, while the design's header still counts closings.
   const int next = log.mission ? nextStop(g) : -1;
   Control& plan = *g.c.labDalsiPlan;
-  plan.setCaption(next < 0 ? ""
-                           : "další: " + std::string(kLine20[next].name) + " " +
-                                 formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  if (next >= 0)
+    plan.setCaption("další: " + std::string(g.line.stops()[next].name) + " " +
+                    formatClock(log.stops[static_cast<std::size_t>(next)].planned, false));
+  else
+    plan.setCaption(log.recording() ? closingsToGo(g) : "");
   // Centred in the box whatever the width of the text.
-  for (Control* c : {&delay, &word})
-    c->setLeft(clampToInt((std::int64_t{g.c.panZpozdeni->width()} - c->width()) / 2));
+  for (Control* c : {&delay, &word}) c->setLeft(clampToInt((std::int64_t{g.c.panZpozdeni->width()} - c->width()) / 2));
   // The line sits on a tab above the box, as wide as it and flush right.
   Control& tab = *g.c.panDalsi;
   const Control& box = *g.c.panZpozdeni;
-  tab.setVisible(next >= 0);
+  tab.setVisible(!plan.caption().empty());
   tab.setWidth(std::max(plus(plan.width(), 10), box.width()));
   tab.setLeft(clampToInt(std::int64_t{box.left()} + box.width() - tab.width()));
   plan.setLeft(clampToInt(std::int64_t{tab.width()} - plan.width() - 5));
+  // Ours: the gap to the best run, on a tab left of that one; green ahead of it.
+  const std::optional<int> gap = ghostGap(g);
+  Control& rival = *g.c.panProtiRekordu;
+  Control& gapLine = *g.c.labProtiRekordu;
+  rival.setVisible(gap.has_value());
+  if (gap) {
+    gapLine.setCaption(gapText(*gap));
+    gapLine.setFontColor(*gap < 0 ? kOnTimeGreen : *gap > 0 ? kLateRed : kPale);
+    rival.setWidth(plus(gapLine.width(), 10));
+    rival.setLeft(clampToInt(std::int64_t{tab.left()} - rival.width() - 2));
+  }
 }
 
 void showShiftReport(Game& g) {
@@ -150,6 +173,8 @@ void showShiftReport(Game& g) {
   g.c.panVykaz->show();
   if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
   showBestResults(g);
+  g.recording.shiftFinished(g);
+  showWatchButtons(g);
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }

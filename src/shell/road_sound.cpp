@@ -73,7 +73,7 @@ void followRoad(Game& g) {
   RoadSound& s = g.road;
   const Vars& v = g.v;
   // Every end of a drive brings the main menu back over the scene.
-  const Mission* m = findMission(v.missionNumber);
+  const Mission* m = g.line.mission(v.missionNumber);
   const bool driving = m && onTheRoad(activity(g));
   if (driving != s.driving) {
     if (!driving) return endDrive(g, s);
@@ -125,6 +125,7 @@ void applyVolumes(Game& g) {
 
 void setVolume(Game& g, VolumeLayer layer, int percent) {
   g.settings.*volumeOf(layer) = std::clamp(percent, 0, 100);
+  g.recording.input(g, InputKind::Volume, static_cast<std::int32_t>(layer), g.settings.*volumeOf(layer));
   applyVolumes(g);
   g.keepSettings();
   showVolume(g, layer);

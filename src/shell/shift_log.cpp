@@ -45,16 +45,18 @@ std::optional<int> departureDelay(const ShiftLog& log, int index) {
 void startShiftLog(Game& g) {
   ShiftLog& log = g.shift;
   log = ShiftLog{};
-  log.mission = findMission(g.v.missionNumber);
+  log.mission = g.line.mission(g.v.missionNumber);
   if (log.mission)
     for (int i = 0; i < kLine20Stops; ++i)
-      log.stops[static_cast<std::size_t>(i)].planned = log.mission->startHour * 3600 + kLine20[i].minute * 60;
+      log.stops[static_cast<std::size_t>(i)].planned = log.mission->startHour * 3600 + g.line.stops()[i].minute * 60;
   Vars& v = g.v;
   v.lastDelay = v.stopsDeparted = v.stopsOnTime = v.stopsMissed = v.boardedCount = 0;
   v.overSpeedHalfSeconds = v.overSpeedWarnings = v.harshStops = 0;
   v.shiftScore = v.shiftStars = v.newBest = 0;
   hideShiftReport(g);
   showLiveDelay(g);
+  g.recording.shiftStarted(g);
+  startGhost(g);
 }
 
 void noteStopSetUp(Game& g, int index) {

@@ -22,6 +22,9 @@ void FormCreate(Game& g) {
   w.setHeight(600);
   w.setWidth(800);
   g.rng.seed(g.randomSeed);
+  // Line 20 from its file; a damaged file is reported and the line built
+  // into the program is driven instead.
+  if (const std::optional<std::string> problem = g.line.load(g.assets)) g.errors.report(*problem);
 
   c.panCredits->setTop(-5);
   c.panCredits->setLeft(-5);

@@ -1,5 +1,7 @@
 #include "shell/tempo.h"
 
+#include <string>
+
 #include "shell/activity.h"
 #include "shell/door_state.h"
 #include "shell/game.h"
@@ -36,6 +38,15 @@ void updateTempo(Game& g) {
     if (line.caption() != text) line.setCaption(text);
   }
   line.setVisible(on);
+  // Faster than 1x, the road says so, so that a quick clock is no surprise.
+  Control& rate = *g.c.panTempo;
+  const int scale = timeScale(g);
+  const bool faster = activity(g) == Activity::Driving && scale != 100;
+  if (faster) {
+    const std::string text = std::string("▶▶ ") + scaleName(scale);
+    if (rate.caption() != text) rate.setCaption(text);
+  }
+  rate.setVisible(faster);
 }
 
 }  // namespace kz

@@ -7,7 +7,7 @@
 
 #include "shell/game.h"
 #include "shell/handlers.h"
-#include "shell/line20.h"
+#include "shell/line.h"
 #include "shell/report.h"
 #include "shell/road_rules.h"
 #include "stops/passengers.h"
@@ -43,68 +43,33 @@ const FamilyRow& karosaRow() {
   return row;
 }
 
-// One row of the end of closing, looked up by the new stopIndex.
-struct ClosingRow {
-  std::int32_t stopIndex;
-  std::array<std::int32_t, 3> terminusFor;  // missions that end here; 0 = none
-  bool applause;
+// The end of a closing, looked up by the new stopIndex: the closing at the
+// n-th stop of the line announces stop n + 1 (its information text) and moves
+// the marker onto its dot; the closing at a shift's last stop ends it, with
+// applause where the line says so. The closing after the last stop turns the
+// bus round and leaves the marker where it is.
+struct Closing {
+  bool endsShift = false;
+  bool applause = false;
   std::optional<MapMarker> marker;  // Shape1 in panMapa; none: not moved
   std::string_view information;     // caption of labInformace
 };
 
-// clang-format off
-constexpr ClosingRow kClosingRows[] = {
-    // stopIndex  terminus   applause  Shape1            labInformace
-    {2,           {},        false,    MapMarker{456, 288}, "Šimice"},
-    {3,           {},        false,    MapMarker{417, 365}, "Hradbařov"},
-    {4,           {},        false,    MapMarker{360, 364}, "Hradbařov sever"},
-    {5,           {},        false,    MapMarker{328, 360}, "Polná"},
-    {6,           {},        false,    MapMarker{272, 350}, "Na statku"},
-    {7,           {},        false,    MapMarker{225, 319}, "Výzkumný ústav"},
-    {8,           {},        false,    MapMarker{201, 298}, "Slavkovo náměstí"},
-    {9,           {1, 2},    true,     MapMarker{169, 282}, "HYPERNOVA"},
-    {10,          {},        false,    MapMarker{153, 229}, "Restaurace U Kafků"},
-    {11,          {},        false,    MapMarker{185, 205}, "Centrální banka"},
-    {12,          {},        false,    MapMarker{233, 189}, "U divadla"},
-    {13,          {},        false,    MapMarker{257, 173}, "Zámeček"},
-    {14,          {3, 4},    false,    MapMarker{281, 157}, "Nábřeží"},
-    {15,          {},        false,    MapMarker{297, 125}, "Stromovka"},
-    {16,          {},        false,    MapMarker{289, 101}, "Olšanská"},
-    {17,          {},        false,    MapMarker{249, 75},  "Loděnice"},
-    {18,          {5, 6},    false,    MapMarker{217, 51},  "Vyhlídka"},
-    {19,          {},        false,    MapMarker{193, 37},  "Mezi lesy"},
-    {20,          {},        false,    MapMarker{105, 21},  "Klutovely točna"},
-    {21,          {7, 8, 9}, false,    std::nullopt,     "SMĚR: Zdiby"},
-};
-// clang-format on
-
-constexpr bool endsFor(const ClosingRow& row, std::int32_t mission) {
-  for (std::int32_t m : row.terminusFor)
-    if (m != 0 && m == mission) return true;
-  return false;
-}
-
-// The closing at the n-th stop of the line announces stop n + 1 (a row's
-// stopIndex less one, counted from 0) and moves the marker onto its dot; the
-// closing at a shift's last stop ends it. The last row turns the bus round.
-constexpr bool rowsFollowTheLine() {
-  for (std::size_t i = 0; i < std::size(kClosingRows); ++i) {
-    const ClosingRow& row = kClosingRows[i];
-    if (row.stopIndex != static_cast<std::int32_t>(i) + 2) return false;
-    for (const Mission& m : kMissions)
-      if (endsFor(row, m.number) != (m.lastStop + 1 == row.stopIndex)) return false;
-    if (row.stopIndex > kLine20Stops) return !row.marker && i + 1 == std::size(kClosingRows);
-    const LineStop& next = kLine20[row.stopIndex - 1];
-    if (!row.marker || *row.marker != mapMarker(next) || !namesStop(row.information, next)) return false;
+std::optional<Closing> closingFor(const Game& g, std::int32_t stopIndex) {
+  const LineFile& line = g.line.file();
+  const auto stops = static_cast<std::int32_t>(line.stops.size());
+  if (stopIndex < 2 || stopIndex > stops + 1) return std::nullopt;
+  Closing row;
+  const Mission* m = g.line.mission(g.v.missionNumber);
+  row.endsShift = m && m->lastStop + 1 == stopIndex;
+  row.applause = line.stops[static_cast<std::size_t>(stopIndex - 2)].applause;
+  if (stopIndex > stops) {
+    row.information = line.turnedRound;
+  } else {
+    row.marker = mapMarker(g.line.stops()[static_cast<std::size_t>(stopIndex - 1)]);
+    row.information = line.stops[static_cast<std::size_t>(stopIndex - 1)].information;
   }
-  return true;
-}
-static_assert(rowsFollowTheLine());
-
-const ClosingRow* closingRow(std::int32_t stopIndex) {
-  for (const ClosingRow& row : kClosingRows)
-    if (row.stopIndex == stopIndex) return &row;
-  return nullptr;
+  return row;
 }
 
 // Frame n of the family that labVuz names now; other models keep their pictures.
@@ -125,8 +90,8 @@ void endClosing(Game& g) {
   // Kept from the original design: the counter counts closings, not stops, so
   // a stop passed with the doors shut leaves the announcements one stop behind.
   countUp(v.stopIndex);
-  if (const ClosingRow* row = closingRow(v.stopIndex)) {
-    if (endsFor(*row, v.missionNumber)) {
+  if (const std::optional<Closing> row = closingFor(g, v.stopIndex)) {
+    if (row->endsShift) {
       if (row->applause) g.play("Zvuky//Potlesk.wav");
       g.c.Vyhodnoceni->show();
       g.c.btnPlyn->setEnabled(false);
@@ -158,12 +123,12 @@ const DoorFamily* doorFamily(std::string_view model) {
 
 bool karosaSounds(std::int32_t mission) { return mission == 1 || mission == 2 || mission == 3 || mission == 7; }
 
-std::string_view terminusStopName(std::int32_t mission) {
+std::string_view terminusStopName(const Game& g, std::int32_t mission) {
   // The bus heads for the last stop once the closing before it has written
-  // its name: the row just above the one that ends the mission.
-  for (std::size_t i = 1; i < std::size(kClosingRows); ++i)
-    if (endsFor(kClosingRows[i], mission)) return kClosingRows[i - 1].information;
-  return {};
+  // its name.
+  const Mission* m = g.line.mission(mission);
+  if (!m || m->lastStop < 2) return {};
+  return g.line.file().stops[static_cast<std::size_t>(m->lastStop - 1)].information;
 }
 
 void btnDvereClick(Game& g) {
@@ -180,7 +145,7 @@ void btnDvereClick(Game& g) {
     if (karosaSounds(v.missionNumber)) g.play("Zvuky//KarosaOpen.wav");
     g.c.btnDvere->setEnabled(false);  // the boarding tick releases it when the exchange is over
     setUpAlighting(g, g.c.labInformace->caption());
-    g.c.labInformace->setCaption("SMĚR: Klutovely");
+    g.c.labInformace->setCaption(g.line.file().direction);
     Game::writeNumber(*g.c.labVystupujici, v.alightingCount);
   }
   v.doorState = opening ? kDoorsOpening : kDoorsCloseRequested;

@@ -32,6 +32,6 @@ bool karosaSounds(std::int32_t mission);
 
 // The name labInformace shows while the bus heads for the mission's last stop,
 // or "" for a mission without one.
-std::string_view terminusStopName(std::int32_t mission);
+std::string_view terminusStopName(const Game& g, std::int32_t mission);
 
 }  // namespace kz

@@ -48,7 +48,7 @@ void setUpAlighting(Game& g, std::string_view servedStop) {
   v.passengerCount = Game::readNumber(*g.c.labPasazeru);
   // Chosen: at the mission's last stop everybody gets off and nobody boards,
   // as at a real terminus; everywhere else the draw decides.
-  const std::string_view terminus = terminusStopName(v.missionNumber);
+  const std::string_view terminus = terminusStopName(g, v.missionNumber);
   v.servingTerminus = !terminus.empty() && servedStop == terminus;
   if (v.servingTerminus)
     v.alightingCount = v.passengerCount;

@@ -7,6 +7,7 @@
 
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/line.h"
 #include "world/route_tables.h"
 
 namespace kz {
@@ -52,7 +53,7 @@ void loadPeople(Game& g, std::int32_t count) {
   }
 }
 
-std::int32_t draw(Game& g, Draw d) { return g.rng(d.range) + d.base; }
+std::int32_t draw(Game& g, LineDraw d) { return g.rng(d.range) + d.base; }
 
 void recycleRoad(Controls& c) {
   if (c.Silnice1->left() < -900) c.Silnice1->setLeft(plus(c.Silnice2->left(), 900));
@@ -65,8 +66,8 @@ void signs(Game& g) {
     v.signPhase = -1;
     g.c.imgZnacka->setLeft(kParkX);
   }
-  for (const SignRow& row : kSigns) {
-    if (row.d < v.distance && v.distance < row.d + 50) {
+  for (const LineSign& row : g.line.file().signs) {
+    if (row.distance < v.distance && v.distance < row.distance + 50) {
       v.signPhase = 1;
       g.loadPicture(*g.c.imgZnacka, row.picture);
       v.speedLimit = row.limit;
@@ -84,9 +85,10 @@ void junctions(Game& g) {
   }
   const int before = g.junctionWindow;
   g.junctionWindow = -1;
-  for (const JunctionRow& row : kJunctions) {
-    if (row.d < v.distance && v.distance < row.d + 50) {
-      const int index = static_cast<int>(&row - kJunctions);
+  const std::vector<LineJunction>& rows = g.line.file().junctions;
+  for (const LineJunction& row : rows) {
+    if (row.distance < v.distance && v.distance < row.distance + 50) {
+      const int index = static_cast<int>(&row - rows.data());
       g.junctionWindow = index;
       v.crossingPhase = 1;
       g.loadPicture(*g.c.Krizovatka, kJunctionPicture);
@@ -109,39 +111,40 @@ void stops(Game& g) {
     c.Oznaceni2->setLeft(kParkOznaceni2);
     c.imgPeople->setLeft(kParkX);
   }
-  for (const StopRow& row : kStops) {
-    if (v.distance != row.d) continue;
+  const LineFile& line = g.line.file();
+  const int last = static_cast<int>(line.stops.size()) - 1;
+  for (int i = 0; i <= last; ++i) {
+    const LineFileStop& row = line.stops[static_cast<std::size_t>(i)];
+    if (v.distance != row.distance) continue;
     const StopStyle& s = kStopStyles[row.style];
     c.btnDvere->setEnabled(true);
     v.stopPhase = s.phase;
+    if (i == last) {
+      // The terminus draws no waiting count and leaves labCekajicich alone.
+      g.loadPicture(*c.Zastavka1, s.front);
+      g.loadPicture(*c.Zastavka2, s.back);
+      c.labNazev->setCaption(row.plate);
+      g.loadPicture(*c.imgPeople, line.terminusPeople);
+      noteStopSetUp(g, i);
+      continue;
+    }
     v.waitingCount = draw(g, row.waiting);
     g.loadPicture(*c.Zastavka1, s.front);
     g.loadPicture(*c.Zastavka2, s.back);
-    c.labNazev->setCaption(row.name);
+    c.labNazev->setCaption(row.plate);
     Game::writeNumber(*c.labCekajicich, v.waitingCount);
     loadPeople(g, v.waitingCount);
     c.labCekajicich->show();
     if (row.pedestrian.range > 0) v.pedestrianRespawnX = draw(g, row.pedestrian);
-    noteStopSetUp(g, static_cast<int>(&row - kStops));
-  }
-  if (v.distance == kTerminus.d) {
-    // The terminus draws no waiting count and leaves labCekajicich alone.
-    const StopStyle& s = kStopStyles[kTerminus.style];
-    c.btnDvere->setEnabled(true);
-    v.stopPhase = s.phase;
-    g.loadPicture(*c.Zastavka1, s.front);
-    g.loadPicture(*c.Zastavka2, s.back);
-    c.labNazev->setCaption(kTerminus.name);
-    g.loadPicture(*c.imgPeople, kTerminus.people);
-    noteStopSetUp(g, kLine20Stops - 1);
+    noteStopSetUp(g, i);
   }
 }
 
 void startLine(Game& g) {
   Controls& c = g.c;
   g.v.routeStage = 3;
-  const LandscapeTile& village = kLineStartTiles[0];
-  const LandscapeTile& forest = kLineStartTiles[1];
+  const LineTile& village = g.line.file().startTiles[0];
+  const LineTile& forest = g.line.file().startTiles[1];
   c.Krajina1->setWidth(village.width);
   c.Krajina2->setWidth(forest.width);
   g.loadPicture(*c.Krajina1, village.picture);
@@ -172,16 +175,18 @@ void endOfLine(Game& g) {
 // enough; the last stage ends the line instead.
 void landscape(Game& g, std::int32_t width) {
   Controls& c = g.c;
-  for (const LandscapeRow& row : kLandscape) {
-    if (g.v.routeStage != row.stage || !edgeCaught(*(c.*row.watched))) continue;
-    Control& tile = *(c.*row.placed);
+  Control* const tiles[] = {c.Krajina1, c.Krajina2, c.Krajina3, c.Krajina4, c.Krajina5, c.Krajina6};
+  const LineFile& line = g.line.file();
+  for (const LineStage& row : line.stages) {
+    if (g.v.routeStage != row.stage || !edgeCaught(*tiles[row.watched - 1])) continue;
+    Control& tile = *tiles[row.placed - 1];
     g.v.routeStage = row.stage + 1;
     tile.setLeft(row.x);
     tile.setWidth(width);
     g.loadPicture(tile, row.picture);
     if (!row.sound.empty()) g.play(row.sound);
   }
-  if (g.v.routeStage == kLastStage && edgeCaught(*(c.*kLastStageWatched))) endOfLine(g);
+  if (g.v.routeStage == line.lastStage() && edgeCaught(*tiles[line.lastStageWatched() - 1])) endOfLine(g);
 }
 
 // A road tile waiting off-screen takes the picture of the range the distance
@@ -192,16 +197,16 @@ void roadSurface(Game& g) {
   const std::int32_t d = g.v.distance;
   // Mended: the road works are heard once, when a tile takes their picture;
   // restarted on every tick of its wait, the sound stuttered and cut others off.
-  auto take = [&g](Control& tile, const RoadRow& row) {
+  auto take = [&g](Control& tile, const LineRoad& row) {
     const bool taken = tile.pictureSource() != row.picture;
     g.loadPicture(tile, row.picture);
-    if (row.extra == RoadExtra::RoadWorks && taken) g.play(kRoadWorksSound);
+    if (row.extra == LineRoadExtra::RoadWorks && taken) g.play(kRoadWorksSound);
   };
-  for (const RoadRow& row : kRoad) {
+  for (const LineRoad& row : g.line.file().road) {
     if (!(row.lower < d && d < row.upper)) continue;
     if (c.Silnice1->left() > 800) {
       take(*c.Silnice1, row);
-      if (row.extra == RoadExtra::Train) g.t.tVlak->enable();
+      if (row.extra == LineRoadExtra::Train) g.t.tVlak->enable();
     }
     // The train starts only through Silnice1.
     if (c.Silnice2->left() > 800) take(*c.Silnice2, row);
@@ -216,8 +221,10 @@ void tKrajinaTimer(Game& g) {
   v.distance = Game::readNumber(*g.c.labVzdalenost);
   recycleRoad(g.c);
   // The width of the tile the landscape step may place on this tick.
+  const std::vector<LineStage>& stages = g.line.file().stages;
   std::int32_t width = 0;
-  if (v.routeStage >= 3 && v.routeStage < kLastStage) width = kLandscape[v.routeStage - 3].width;
+  if (v.routeStage >= 3 && v.routeStage < g.line.file().lastStage())
+    width = stages[static_cast<std::size_t>(v.routeStage - 3)].width;
   signs(g);
   junctions(g);
   stops(g);

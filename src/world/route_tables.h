@@ -1,6 +1,8 @@
-// Line 20 from Zdiby to Klutovely: every row of the route, one row a line.
-// The route tick (route.cpp) applies these tables in a fixed order; distances
-// are in road pixels, 5 per drive tick.
+// Line 20 from Zdiby to Klutovely: every row of the route, one row a line;
+// distances are in road pixels, 5 per drive tick. The route tick (route.cpp)
+// drives the rows of the line's file (shell/line.h), which the tests hold
+// against these; the stop styles, the junction picture and the road-works
+// sound it takes from here.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/shell_fixture.h"
 #include "toolkit/assets.h"
 #include "toolkit/errors.h"
 #include "world/route_tables.h"
@@ -293,8 +294,8 @@ TEST(LineFile, SaysWhenTheFileCannotBeRead) {
     }
     return std::string("accepted");
   };
-  EXPECT_EQ(messageOf("Data/Linka7.txt"), "Soubor linky Data/Linka7.txt chybí.");
-  EXPECT_EQ(messageOf(kLine20File), "Soubor linky Data/Linka20.txt není obyčejný soubor do 32 MB.");
+  EXPECT_EQ(messageOf("Data/Linka7.txt"), "Cannot open file Data/Linka7.txt");
+  EXPECT_EQ(messageOf(kLine20File), "Cannot open file Data/Linka20.txt");
   std::string many;
   for (std::size_t i = 0; i <= AssetStore::kMaxTextLines; ++i) many += "#\n";
   std::ofstream(dir / "Data" / "Dlouha.txt") << many;
@@ -304,3 +305,68 @@ TEST(LineFile, SaysWhenTheFileCannotBeRead) {
 
 }  // namespace
 }  // namespace kz::testing
+
+namespace kz::test {
+namespace {
+
+// The game drives the line its data tree's file writes; a file it cannot
+// drive is said once and line 20 as the program holds it plays.
+class LineFromTheTree : public ShellTest {
+ protected:
+  fs::path lineFile() const { return data.path() / "Data" / "Linka20.txt"; }
+  std::string shipped() const { return *fileBytes(lineFile()); }
+};
+
+// The first `find` of the text becomes `replace`.
+std::string changed(std::string text, std::string_view find, std::string_view replace) {
+  const std::size_t at = text.find(find);
+  EXPECT_NE(at, std::string::npos) << find;
+  return at == std::string::npos ? text : text.replace(at, find.size(), replace);
+}
+
+TEST_F(LineFromTheTree, TheGameDrivesTheLineItsFileWrites) {
+  std::string text = changed(shipped(), "| ZDIBY              |", "| ZDIBY NÁDRAŽÍ      |");
+  putFile(lineFile(), changed(text, "| Karosa B731     |       8 |", "| Karosa B731     |       6 |"));
+  start("1\r\n");
+  startMission(1);
+  EXPECT_TRUE(session->errors().drain().empty());
+  EXPECT_EQ(c().labInformace->caption(), "ZDIBY NÁDRAŽÍ");
+  EXPECT_EQ(c().labHodiny->caption(), "06");
+  EXPECT_EQ(c().labHodinyPlan->caption(), "06");
+}
+
+TEST_F(LineFromTheTree, AFileTheGameCannotDriveIsSaidAndTheBuiltInLinePlays) {
+  const std::string whole = shipped();
+  std::string eightShifts;
+  for (std::size_t at = 0; at < whole.size();) {
+    const std::size_t end = whole.find('\n', at) + 1;
+    const std::string_view line = std::string_view(whole).substr(at, end - at);
+    if (!line.starts_with("      9 | 20") && !line.starts_with("9 |")) eightShifts += line;
+    at = end;
+  }
+  struct Case {
+    std::optional<std::string> file;
+    std::string message;  // a prefix of the one message
+  } cases[] = {
+      {std::nullopt, "Cannot open file Data/Linka20.txt"},
+      {whole.substr(0, whole.size() / 2), "Soubor linky Data/Linka20.txt, řádek "},
+      {eightShifts, "Soubor linky Data/Linka20.txt: kampaň jezdí devět směn po dvaceti zastávkách, linka v souboru "
+                    "má 8 směn a 20 zastávek; hraje se linka 20 vestavěná ve hře."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.message);
+    putFile(lineFile(), k.file);
+    start("1\r\n");
+    const std::vector<std::string> told = session->errors().drain();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with(k.message)) << told[0];
+    EXPECT_TRUE(!k.file || told[0].ends_with("linka 20 vestavěná ve hře.")) << told[0];
+    startMission(1);
+    EXPECT_EQ(c().labInformace->caption(), "ZDIBY");
+    EXPECT_EQ(c().labHodiny->caption(), "08");
+    putFile(lineFile(), whole);
+  }
+}
+
+}  // namespace
+}  // namespace kz::test

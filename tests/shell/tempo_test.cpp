@@ -91,6 +91,11 @@ TEST_F(TempoTest, TheScaleRunsTheGameClockFasterOnlyOnTheRoad) {
     const int before = clockSeconds();
     const std::int64_t game0 = session->now();
     session->wait(10000);
+    // The road shows a rate above 1x.
+    EXPECT_EQ(c().panTempo->shown(), k.onTheRoad && k.scale != 100);
+    if (c().panTempo->shown()) {
+      EXPECT_EQ(c().panTempo->caption(), std::string("▶▶ ") + scaleName(k.scale));
+    }
     EXPECT_EQ(clockSeconds() - before, k.clockAfter10s);
     EXPECT_EQ(session->now() - game0, k.clockAfter10s * 1000);
   }

@@ -256,6 +256,11 @@ TEST(Timetable, AStopDrivenPastIsMissedAndTheRestKeepTheirPlaces) {
   g.c.editSave->setCaption("1");
   MissionDriver driver(s);
   driver.skip = {"Hradbařov"};
+  // What the delay panel's tab names after each closing.
+  std::vector<std::string> next;
+  driver.afterClosing = [&](std::size_t) {
+    next.push_back(g.c.panDalsi->visible() ? g.c.labDalsiPlan->caption() : "");
+  };
   bool reported = false;
   driver.atEvaluation = [&] {
     reported = true;
@@ -272,6 +277,13 @@ TEST(Timetable, AStopDrivenPastIsMissedAndTheRestKeepTheirPlaces) {
   expectRows(g, m, run.stops, {0, 1, 3, 4, 5, 6, 7, 8});
   EXPECT_EQ(g.v.stopsMissed, 1);
   EXPECT_EQ(g.v.stopsDeparted, 7);
+  // The tab goes by the timetable: past Hradbařov it names the stop after
+  // it, and when every stop of the shift is left while the header is a stop
+  // behind, it says how many stops the shift still waits for.
+  ASSERT_EQ(next.size(), 8u);
+  EXPECT_EQ(next[1], "další: Hradbařov 8.03");
+  EXPECT_EQ(next[2], "další: Polná 8.05");
+  EXPECT_EQ(next[6], "do konce směny ještě 1 zastávka");
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ target_link_libraries(kz_toolkit PUBLIC kz_flags kz_freetype kz_jpeg kz_zlib)
 file(GLOB KZ_GAME_SRC CONFIGURE_DEPENDS src/shell/*.cpp src/world/*.cpp src/driving/*.cpp src/stops/*.cpp)
 add_library(kz_game STATIC ${KZ_GAME_SRC})
 target_link_libraries(kz_game PUBLIC kz_toolkit)
+set_source_files_properties(src/shell/drive_file.cpp PROPERTIES COMPILE_DEFINITIONS KZ_VERSION="${PROJECT_VERSION}")
 
 # The data tree and the built-in pictures, by the host's art generator.
 set(KZ_DATA_DIR ${CMAKE_BINARY_DIR}/data)
@@ -135,7 +136,7 @@ set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # The files the start-up reads (the browser test fails on a missing one: the
 # menu would report it).
-set(KZ_FIRST_FILES Data/Data.dll Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
+set(KZ_FIRST_FILES Data/Data.dll Data/Linka20.txt Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
                    Textures/PanelDolni.bmp Textures/PanelHorni.bmp JizdniRady/20a.bmp)
 set(KZ_FIRST_DIR ${CMAKE_BINARY_DIR}/first)
 set(KZ_FIRST_STAMP ${CMAKE_BINARY_DIR}/first.stamp)

@@ -299,7 +299,7 @@ void markBehind(cairo_t* cr, const BusModel& m) {
   }
 }
 
-void markOver(cairo_t* cr, const BusModel& m, const Livery& l) {
+void markOver(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
   using Mark = BusModel::Mark;
   switch (m.mark) {
     case Mark::Classic:
@@ -324,9 +324,15 @@ void markOver(cairo_t* cr, const BusModel& m, const Livery& l) {
       // dark front mask under the windscreen.
       roundedRect(cr, m.x1 - 92, 0.5, 70, m.winTop - 3, 4);
       paint(cr, hex(0x1C1E24), Look{1.2, 0.25, 0.1});
+      cairo_save(cr);
+      if (mirrored) {  // the lettering still reads; the oncoming ones run back
+        cairo_translate(cr, 2 * (m.x1 - 57), 0);
+        cairo_scale(cr, -1, 1);
+      }
       useFont(cr, Face::SansCondBold, 9);
       setColor(cr, hex(0xFFA21F));
-      text(cr, m.x1 - 57, m.winTop - 6, "20 KLUTOVELY", Align::Centre);
+      text(cr, m.x1 - 57, m.winTop - 6, mirrored ? "20 ZDIBY" : "20 KLUTOVELY", Align::Centre);
+      cairo_restore(cr);
       polygon(cr,
               {{m.x1 - 10, m.winBottom + 4}, {m.x1, m.winBottom + 4}, {m.x1, m.skirt - 10}, {m.x1 - 8, m.skirt - 10}});
       paint(cr, hex(0x1C1E24), Look::flat(0));
@@ -372,7 +378,7 @@ void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool 
   windscreen(cr, m);
   destinationBoard(cr, m, mirrored);
   // Under the doors, which the game lays over the bus exactly where they are.
-  markOver(cr, m, l);
+  markOver(cr, m, l, mirrored);
   for (int k = 0; k < 3; ++k) drawDoor(cr, m.doors, m.doorX[k], m.doorY[k], 0, false);
   lamps(cr, m);
   bodyPath(cr, m);
