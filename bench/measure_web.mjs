@@ -15,8 +15,8 @@ import { createRequire } from 'node:module';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const { chromium } = createRequire(path.join(here, '../tests/web/'))('playwright-core');
-const site = process.argv[2] || path.join(here, '../build-web/site');
-const build = process.argv[3] || path.join(here, '../build');
+const site = path.resolve(process.argv[2] || path.join(here, '../build-web/site'));
+const build = path.resolve(process.argv[3] || path.join(here, '../build'));
 // A shift at top speed lasts about twenty seconds before the speed check
 // ends it, so each window is at most eight seconds long.
 const secs = Math.min(Number(process.argv[4] || 8), 8), rounds = Number(process.argv[5] || 3);
@@ -70,13 +70,17 @@ const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '800x600x24', '-n
 children.push(xvfb);
 const display = ':' + (await new Promise((r) => xvfb.stdio[3].once('data', (d) => r(d.toString().trim()))));
 const xdo = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } });
-let native = null;
+let native = null, starts = 0;
 async function startNative() {
-  if (native) native.kill();
-  fs.rmSync(path.join(work, 'data'), { recursive: true, force: true });
-  fs.cpSync(path.join(build, 'data'), path.join(work, 'data'), { recursive: true });
+  if (native && native.exitCode === null) {
+    const gone = new Promise((r) => native.once('exit', r));
+    native.kill();
+    await gone;
+  }
+  const data = path.join(work, `data-${++starts}`);
+  fs.cpSync(path.join(build, 'data'), data, { recursive: true });
   native = spawn(path.join(build, 'kurzovka'), [], {
-    cwd: path.join(work, 'data'), stdio: 'ignore',
+    cwd: data, stdio: 'ignore',
     env: { ...process.env, DISPLAY: display, SDL_AUDIODRIVER: 'dummy', HOME: work, XDG_DATA_HOME: work, XDG_CONFIG_HOME: work },
   });
   children.push(native);
@@ -124,7 +128,7 @@ async function startDrive(page) {
 }
 
 const results = {};
-for (const mode of ['webgl', '2d']) {
+for (const mode of (process.env.KZ_BENCH_MODES || 'webgl 2d').split(' ')) {
   const profile = fs.mkdtempSync(path.join(work, `profile-${mode}-`));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.KZ_CHROMIUM ||

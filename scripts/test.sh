@@ -20,11 +20,11 @@ kz_build "$KZ_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKZ_ASAN=ON -DKZ_UBSAN=
 # A short run of each fuzzer (clang, address + undefined), seeded from the
 # small hand-made files and from the generated data.
 CC=clang CXX=clang++ cmake -S "$KZ_ROOT" -B "$KZ_ROOT/build-fuzz" -G Ninja -DKZ_FUZZ=ON -DKZ_TESTS=OFF -DKZ_BENCH=OFF >/dev/null
-cmake --build "$KZ_ROOT/build-fuzz" -j "$KZ_JOBS" --target fuzz_bmp fuzz_jpeg fuzz_wav fuzz_text
+cmake --build "$KZ_ROOT/build-fuzz" -j "$KZ_JOBS" --target fuzz_bmp fuzz_jpeg fuzz_wav fuzz_text fuzz_drive
 data="$KZ_ROOT/build/data"
-declare -A extra=([bmp]="$KZ_ROOT/build/builtin" [jpeg]="$data/Textures/Mise" [wav]="" [text]="$data/Data")
+declare -A extra=([bmp]="$KZ_ROOT/build/builtin" [jpeg]="$data/Textures/Mise" [wav]="" [text]="$data/Data" [drive]="")
 passed=0 failed=0
-for kind in bmp jpeg wav text; do
+for kind in bmp jpeg wav text drive; do
   corpus="$KZ_ROOT/build-fuzz/corpus/$kind" found="$KZ_ROOT/build-fuzz/found/$kind"
   mkdir -p "$corpus" "$found"
   log="$KZ_ROOT/build-fuzz/fuzz_$kind.log"

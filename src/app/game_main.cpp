@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/launch.h"
 #include "app/loop.h"
@@ -22,6 +24,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
+#include "shell/replay_view.h"
 #include "shell/settings.h"
 #include "toolkit/clock.h"
 #include "toolkit/font.h"
@@ -29,34 +32,161 @@
 namespace kz {
 namespace {
 
+// Shows a recorded drive: the watcher's keys and clicks work the replay's bar,
+// never the drive's game. Ends at the drive's end, with Esc or the window.
+class ReplayDriver {
+ public:
+  ReplayDriver(SdlWindow& window, ReplayView& view, MonotonicClock& clock)
+      : window_(window), view_(view), clock_(clock), framePeriod_(std::max(1, 1000 / window.refreshRate())) {}
+
+  // The window was closed while the drive played.
+  bool quit() const { return quit_; }
+
+  int run() {
+    while (!view_.done()) {
+      if (quitSignalled()) {
+        quit_ = true;
+        break;
+      }
+      SDL_Event e;
+      while (!view_.done() && SDL_PollEvent(&e)) handle(e);
+      const std::int64_t now = clock_.nowMs();
+      view_.step(now);
+      if ((view_.dirty() || exposed_) && now >= nextFrame_) {
+        window_.showFrame(view_.frame(), exposed_);
+        exposed_ = false;
+        nextFrame_ = now + framePeriod_;
+      }
+      std::int64_t wake = view_.nextWake(now);
+      if (view_.dirty() || exposed_) wake = wake < 0 ? nextFrame_ : std::min(wake, nextFrame_);
+      if (wake < 0)
+        SDL_WaitEventTimeout(nullptr, 100);
+      else if (wake > clock_.nowMs())
+        clock_.sleepUntilMs(wake);
+    }
+    return 0;
+  }
+
+ private:
+  void handle(const SDL_Event& e) {
+    int fx = 0, fy = 0;
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        view_.leave();
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) onKey(e.key.keysym.sym);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && window_.toFrame(e.button.x, e.button.y, fx, fy)) view_.click(fx, fy);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED)
+          exposed_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void onKey(SDL_Keycode k) {
+    switch (k) {
+      case SDLK_ESCAPE:
+        view_.leave();
+        break;
+      case SDLK_SPACE:
+        view_.togglePause();
+        break;
+      case SDLK_1:
+      case SDLK_KP_1:
+        view_.setSpeed(1);
+        break;
+      case SDLK_2:
+      case SDLK_KP_2:
+        view_.setSpeed(2);
+        break;
+      case SDLK_4:
+      case SDLK_KP_4:
+        view_.setSpeed(4);
+        break;
+      case SDLK_8:
+      case SDLK_KP_8:
+        view_.setSpeed(8);
+        break;
+      case SDLK_F11:
+        window_.setFullscreen(!window_.fullscreen());
+        exposed_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  SdlWindow& window_;
+  ReplayView& view_;
+  MonotonicClock& clock_;
+  const std::int64_t framePeriod_;
+  std::int64_t nextFrame_ = 0;
+  bool exposed_ = true;
+  bool quit_ = false;
+};
+
 // Feeds the game the window's input, then turns the loop on the real clock:
 // a change reaches the screen at the next refresh, and between the timers'
 // ticks the loop sleeps.
 class DesktopDriver {
  public:
-  DesktopDriver(SdlWindow& window, GameLoop& loop, MonotonicClock& clock)
-      : window_(window), loop_(loop), game_(loop.game()), clock_(clock) {}
+  DesktopDriver(SdlWindow& window, GameLoop& loop, MonotonicClock& clock, const Services& platform, FontSystem& fonts)
+      : window_(window), loop_(loop), game_(loop.game()), clock_(clock), platform_(platform), fonts_(fonts) {}
 
   int run() {
     while (!game_.closed()) {
       if (quitSignalled()) game_.close();
       handleEvents();
       if (game_.closed()) break;
-      const std::int64_t wake = loop_.step(clock_.nowMs(), &window_);
+      const std::int64_t wake = loop_.step(now(), &window_);
       if (game_.closed()) break;
+      if (!game_.watchRequest.empty()) {
+        watch(std::exchange(game_.watchRequest, std::string()));
+        continue;
+      }
       if (wake < 0) {
         SDL_WaitEventTimeout(nullptr, 100);
-      } else if (wake > clock_.nowMs()) {
+      } else if (wake > now()) {
         // Sleep to the absolute deadline: drift-free and without spinning. The
         // event queue was pumped at the top of this turn; input that comes in
         // meanwhile waits at most one wake quantum.
-        clock_.sleepUntilMs(wake);
+        clock_.sleepUntilMs(wake + away_);
       }
     }
     return 0;
   }
 
  private:
+  // The game's clock: the window's, less the time spent watching drives, so
+  // that the game stands still meanwhile instead of catching up after.
+  std::int64_t now() const { return clock_.nowMs() - away_; }
+
+  // A button asked for a kept drive: it plays over the game, which waits.
+  void watch(const std::string& file) {
+    auto drive = loadDrive(file);
+    if (auto* why = std::get_if<std::string>(&drive)) {
+      game_.errors.report(*why);
+      return;
+    }
+    const std::int64_t left = clock_.nowMs();
+    {
+      ReplayView view(platform_, fonts_, std::get<Drive>(std::move(drive)));
+      ReplayDriver driver(window_, view, clock_);
+      driver.run();
+      if (driver.quit()) game_.close();
+    }
+    away_ += clock_.nowMs() - left;
+    loop_.expose();
+  }
+
   void handleEvents() {
     SDL_Event e;
     while (!game_.closed() && SDL_PollEvent(&e)) handle(e);
@@ -82,13 +212,13 @@ class DesktopDriver {
         if (window_.toFrame(e.motion.x, e.motion.y, fx, fy)) game_.mouseMove(fx, fy);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.dispatch(FormDeactivate);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESIZED)
           loop_.expose();
         break;
       default:
-        pads_.handle(e, game_, loop_.pad(), loop_.gameTime(clock_.nowMs()));
+        pads_.handle(e, game_, loop_.pad(), loop_.gameTime(now()));
         break;
     }
   }
@@ -96,7 +226,7 @@ class DesktopDriver {
   void onKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode k = key.keysym.sym;
     if (k == SDLK_ESCAPE) {
-      if (!key.repeat) game_.dispatch(FormKeyEscape);
+      if (!key.repeat) game_.pressEscape();
     } else if (k >= SDLK_F1 && k <= SDLK_F12) {
       loop_.functionKey(1 + (k - SDLK_F1), key.repeat != 0, &window_);
     } else if (k >= SDLK_a && k <= SDLK_z) {
@@ -110,7 +240,29 @@ class DesktopDriver {
   GameLoop& loop_;
   Game& game_;
   MonotonicClock& clock_;
+  const Services& platform_;
+  FontSystem& fonts_;
+  std::int64_t away_ = 0;
   SdlPads pads_;
+};
+
+// What the desktop gives a game: its pictures, sound, layers, message box and
+// fonts, shared by the game and the drives watched over it.
+struct Desktop {
+  explicit Desktop(SdlWindow& window) : sound(assets), layers(sound) {
+    registerBuiltins(assets);
+    box.window = window.window();
+  }
+  // For a game that keeps no files: a drive played back.
+  Services services(const Settings& settings) {
+    return Services{assets, sound, errors, &fonts, "", 0, "", settings, "", &layers, "", false};
+  }
+  AssetStore assets;
+  SdlSound sound;
+  SdlLayers layers;
+  SdlMessageBox box;
+  ErrorReporter errors{&box};
+  FontSystem fonts;
 };
 
 int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, const std::string& settingsProblem,
@@ -119,26 +271,32 @@ int play(SdlWindow& window, const PlayerFiles& files, const Settings& settings, 
   files.prepare(savePath);
   files.prepare(files.settingsPath());
 
-  AssetStore assets;
-  registerBuiltins(assets);
-  SdlSound sound(assets);
-  SdlLayers layers(sound);
-  SdlMessageBox box;
-  box.window = window.window();
-  ErrorReporter errors(&box);
-  FontSystem fonts;
-  Game game(Services{assets, sound, errors, &fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "", settings,
-                     files.settingsPath(), &layers, settingsProblem});
+  Desktop d(window);
+  Game game(Services{d.assets, d.sound, d.errors, &d.fonts, savePath, timeSeed(), files.redirected ? kSaveFile : "",
+                     settings, files.settingsPath(), &d.layers, settingsProblem, /*keepDrives=*/true});
   MonotonicClock clock;
   game.dispatch(FormCreate);
   // Said once, at the start: what this run cannot keep, and why.
-  for (const std::string& warning : files.warnings()) errors.report(warning);
+  for (const std::string& warning : files.warnings()) d.errors.report(warning);
   LoopPace pace;
   pace.refreshHz = std::max(1, window.refreshRate());
   pace.padRhythm = keyboardRhythm();
   pace.started = started;
-  GameLoop loop(game, fonts, pace, clock.nowMs());
-  DesktopDriver driver(window, loop, clock);
+  GameLoop loop(game, d.fonts, pace, clock.nowMs());
+  game.canWatch = true;
+  const Services platform = d.services(settings);
+  DesktopDriver driver(window, loop, clock, platform, d.fonts);
+  return driver.run();
+}
+
+// kurzovka --replay FILE: the drive in the window, then the program ends.
+int watch(SdlWindow& window, const std::string& file, const Settings& settings) {
+  auto drive = loadDrive(file);
+  if (auto* why = std::get_if<std::string>(&drive)) return showStartFailure(*why);
+  Desktop d(window);
+  ReplayView view(d.services(settings), d.fonts, std::get<Drive>(std::move(drive)));
+  MonotonicClock clock;
+  ReplayDriver driver(window, view, clock);
   return driver.run();
 }
 
@@ -156,6 +314,12 @@ int main(int argc, char** argv) {
   if (cl->help || cl->version) {
     std::fputs((cl->help ? kz::helpText() : kz::versionText()).c_str(), stdout);
     return 0;
+  }
+  // The file is named from where the game was started, before it moves into its tree.
+  std::string replayFile = cl->replayFile;
+  if (!replayFile.empty() && replayFile[0] != '/') {
+    std::error_code ec;
+    replayFile = (std::filesystem::current_path(ec) / replayFile).string();
   }
   auto tree = kz::findDataTree(kz::dataSearchFor(cl->dataDir), error);
   if (!tree) return kz::showStartFailure(error);
@@ -175,6 +339,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    if (!replayFile.empty()) return kz::watch(*window, replayFile, settings);
     return kz::play(*window, files, settings, settingsProblem, started);
   } catch (const std::exception& e) {
     // Nothing should get here; if it does, say so and end.

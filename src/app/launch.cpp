@@ -52,6 +52,14 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
       cl.dataDir = args[++i];
     } else if (options && a.starts_with("--data-dir=") && a.size() > 11) {
       cl.dataDir = a.substr(11);
+    } else if (options && a == "--replay") {
+      if (i + 1 >= args.size() || args[i + 1][0] == '\0') {
+        error = "kurzovka: volba \u201E--replay\u201C chce soubor se záznamem jízdy; zkus \u201Ekurzovka --help\u201C";
+        return std::nullopt;
+      }
+      cl.replayFile = args[++i];
+    } else if (options && a.starts_with("--replay=") && a.size() > 9) {
+      cl.replayFile = a.substr(9);
     } else {
       error = "kurzovka: " + std::string(options && a.starts_with("-") ? "neznámá volba " : "nečekaný argument ") +
               quoted(a) + "; zkus \u201Ekurzovka --help\u201C";
@@ -68,6 +76,7 @@ std::string helpText() {
          "  --fullscreen       hraj na celé obrazovce\n"
          "  --windowed         hraj v okně 800 × 600\n"
          "  --data-dir SLOŽKA  data hry ber ze SLOŽKY\n"
+         "  --replay SOUBOR    přehraj záznam jízdy ze SOUBORU a skonči\n"
          "  --help             vypiš tuto nápovědu a skonči\n"
          "  --version          vypiš verzi a skonči\n"
          "\n"
@@ -77,6 +86,7 @@ std::string helpText() {
          "ovládání, zrychlení času a pomoc při zastavování.\n"
          "Hlasitost o 10 % dolů a nahoru: F5 a F6 motor, F7 a F8 hlášení\n"
          "zastávek, F9 a F10 ostatní zvuky; nová hlasitost se na vteřinu ukáže.\n"
+         "Záznam: mezerník pauza, 1 2 4 8 rychlost, Esc konec.\n"
          "\n"
          "Data hry hledá v SLOŽCE z --data-dir, jinak v aktuální složce,\n"
          "jinak v nainstalovaných datech, jinak vedle programu. Uloženou hru\n"

@@ -14,6 +14,7 @@ struct CommandLine {
   bool version = false;
   std::optional<bool> fullscreen;  // --fullscreen / --windowed; the last one counts
   std::string dataDir;             // --data-dir DIR, "" when not given
+  std::string replayFile;          // --replay FILE, "" when not given
 };
 
 // GNU style: long options, "--data-dir DIR" or "--data-dir=DIR", "--" ends

@@ -11,6 +11,8 @@
 
 #include "shell/activity.h"
 #include "shell/handlers.h"
+#include "shell/replay.h"
+#include "shell/savefile.h"
 #include "shell/tempo.h"
 #include "toolkit/codec.h"
 
@@ -109,7 +111,7 @@ Line cut(const std::string& text) {
 
 class Interpreter {
  public:
-  explicit Interpreter(Session& s) : s_(s), g_(s.game()) {}
+  explicit Interpreter(Session& s) : s_(s) {}
 
   // Runs one line; false when the program is to end. What it prints is kept
   // in printed() so that a refused line prints nothing at all.
@@ -142,7 +144,8 @@ class Interpreter {
     return k[0];
   }
   bool key(const Line& l) {
-    g_.key(letter(l));
+    const char k = letter(l);
+    if (live()) g().key(k);
     return true;
   }
   // A letter's key down (with `repeat`: an auto-repeat of the keyboard) or up.
@@ -150,23 +153,24 @@ class Interpreter {
     const char k = letter(l);
     if (l.words.size() > 2 || (l.words.size() == 2 && l.words[1] != "repeat"))
       throw BadLine{"keydown takes a letter and repeat"};
-    g_.keyDown(k, l.words.size() == 2);
+    if (live()) g().keyDown(k, l.words.size() == 2);
     return true;
   }
   bool keyUp(const Line& l) {
-    g_.keyUp(letter(l));
+    const char k = letter(l);
+    if (live()) g().keyUp(k);
     return true;
   }
   // Keys that are no letter: Escape pauses and goes on.
   bool press(const Line& l) {
     if (l.words[0] != "escape") throw BadLine{"press takes escape"};
-    g_.dispatch(FormKeyEscape);
+    if (live()) g().pressEscape();
     return true;
   }
   // The window losing (out) or regaining (in) the keyboard focus.
   bool focus(const Line& l) {
     if (l.words[0] != "out" && l.words[0] != "in") throw BadLine{"focus takes in or out"};
-    if (l.words[0] == "out") g_.dispatch(FormDeactivate);
+    if (l.words[0] == "out" && live()) g().loseFocus();
     return true;
   }
   // A control of the gamepad down or up, repeating on the virtual clock.
@@ -183,7 +187,7 @@ class Interpreter {
       if (l.words[0] == name) found = &c;
     if (!found || (l.words[1] != "down" && l.words[1] != "up"))
       throw BadLine{"pad takes a b x y start lt rt, down or up"};
-    s_.pad().set(g_, 0, *found, l.words[1] == "down", s_.now());
+    if (live()) s_.pad().set(g(), 0, *found, l.words[1] == "down", s_.now());
     return true;
   }
   // The gamepad is pulled out: whatever it held is let go.
@@ -192,19 +196,23 @@ class Interpreter {
     return true;
   }
   bool click(const Line& l) {
-    s_.clickControl(control(l.words[0]));
+    const Control& c = control(l.words[0]);
+    if (live()) s_.clickControl(c);
     return true;
   }
   bool move(const Line& l) {
-    s_.moveToControl(control(l.words[0]));
+    const Control& c = control(l.words[0]);
+    if (live()) s_.moveToControl(c);
     return true;
   }
   bool clickAt(const Line& l) {
-    g_.click(int32(l.words[0]), int32(l.words[1]));
+    const int x = int32(l.words[0]), y = int32(l.words[1]);
+    if (live()) g().click(x, y);
     return true;
   }
   bool moveAt(const Line& l) {
-    g_.mouseMove(int32(l.words[0]), int32(l.words[1]));
+    const int x = int32(l.words[0]), y = int32(l.words[1]);
+    if (live()) g().mouseMove(x, y);
     return true;
   }
   bool get(const Line& l) {
@@ -228,12 +236,12 @@ class Interpreter {
     return true;
   }
   bool activityNow(const Line&) {
-    print("activity", std::string(activityName(activity(g_))));
+    print("activity", std::string(activityName(activity(g()))));
     return true;
   }
   // The game clock's rate now, in percent of the real one.
   bool timeScaleNow(const Line&) {
-    print("timescale", std::to_string(timeScale(g_)));
+    print("timescale", std::to_string(timeScale(g())));
     return true;
   }
   bool layers(const Line&) {
@@ -241,7 +249,9 @@ class Interpreter {
     return true;
   }
   bool volume(const Line& l) {
-    setVolume(g_, volumeLayer(l.words[0]), int32(l.words[1]));
+    const VolumeLayer layer = volumeLayer(l.words[0]);
+    const int percent = int32(l.words[1]);
+    if (live()) setVolume(g(), layer, percent);
     return true;
   }
   // A setting of the settings file by its key: printed, or set as the
@@ -249,14 +259,14 @@ class Interpreter {
   bool setting(const Line& l) {
     const std::string& key = l.words[0];
     if (l.words.size() > 2) throw BadLine{"unexpected argument '" + l.words[2] + "'"};
-    if (!settingText(g_.settings, key)) throw BadLine{"unknown setting '" + key + "'"};
+    if (!settingText(g().settings, key)) throw BadLine{"unknown setting '" + key + "'"};
     if (l.words.size() == 1) {
-      print(key, *settingText(g_.settings, key));
+      print(key, *settingText(g().settings, key));
       return true;
     }
-    if (!setSetting(g_.settings, key, l.words[1])) throw BadLine{"malformed value '" + l.words[1] + "'"};
-    applyVolumes(g_);
-    showAidSwitches(g_);
+    if (!setSetting(g().settings, key, l.words[1])) throw BadLine{"malformed value '" + l.words[1] + "'"};
+    applyVolumes(g());
+    showAidSwitches(g());
     return true;
   }
   bool sounds(const Line&) {
@@ -280,19 +290,38 @@ class Interpreter {
     if (!file) throw BadLine{"cannot write " + l.rest};
     return true;
   }
+  // The recording so far, as a drive file.
+  bool record(const Line& l) {
+    if (l.rest.empty()) throw BadLine{"record needs a file name"};
+    if (!replaceFile(l.rest, formatDrive(g().recording.upToNow(g())))) throw BadLine{"cannot write " + l.rest};
+    return true;
+  }
+  // The session becomes a replay of the file; one that cannot be played is
+  // reported as the game reports it and changes nothing.
+  bool replay(const Line& l) {
+    if (l.rest.empty()) throw BadLine{"replay needs a file name"};
+    auto drive = loadDrive(l.rest);
+    if (auto* d = std::get_if<Drive>(&drive))
+      s_.startReplay(std::move(*d));
+    else
+      s_.errors().report(std::get<std::string>(drive));
+    return true;
+  }
   bool close(const Line&) {
-    g_.close();
+    g().close();
     return false;
   }
   bool dump(const Line&) {
-    for (const Control* c : g_.scene.controls())
+    for (const Control* c : g().scene.controls())
       for (auto& [k, v] : controlProps(*c)) print(c->name() + '.' + k, v);
-    for (const Timer* t : g_.scene.scheduler().timers())
+    for (const Timer* t : g().scene.scheduler().timers())
       for (auto& [k, v] : timerProps(*t)) print(t->name() + '.' + k, v);
-    for (std::size_t i = 0; i < kVarCount; ++i) print(kVarTable[i].name, std::to_string(g_.v.*kVarTable[i].member));
+    for (std::size_t i = 0; i < kVarCount; ++i) print(kVarTable[i].name, std::to_string(g().v.*kVarTable[i].member));
     return true;
   }
 
+  // Input reaches the game only outside a replay.
+  bool live() const { return !s_.replaying(); }
   void print(const std::string& name, const std::string& value) { printed_ += name + '=' + value + '\n'; }
   static std::pair<std::string, std::string> dotted(const std::string& s) {
     auto dot = s.find('.');
@@ -306,17 +335,17 @@ class Interpreter {
     throw BadLine{"unknown volume '" + name + "'"};
   }
   Control& control(const std::string& name) {
-    Control* c = g_.scene.find(name);
+    Control* c = g().scene.find(name);
     if (!c || c->kind() == Kind::Window) throw BadLine{"unknown control '" + name + "'"};
     return *c;
   }
   std::int32_t* var(const std::string& name) {
-    std::int32_t* v = findVar(g_.v, name);
+    std::int32_t* v = findVar(g().v, name);
     if (!v) throw BadLine{"unknown variable '" + name + "'"};
     return v;
   }
   std::string getProp(const std::string& name, const std::string& prop) {
-    if (Timer* t = g_.scene.scheduler().find(name)) {
+    if (Timer* t = g().scene.scheduler().find(name)) {
       for (auto& [k, v] : timerProps(*t))
         if (k == prop) return v;
       throw BadLine{"unknown property '" + prop + "'"};
@@ -326,7 +355,7 @@ class Interpreter {
     throw BadLine{"unknown property '" + prop + "'"};
   }
   void setProp(const std::string& name, const std::string& prop, const std::string& value) {
-    if (Timer* t = g_.scene.scheduler().find(name)) {
+    if (Timer* t = g().scene.scheduler().find(name)) {
       if (prop == "enabled")
         t->setEnabled(flag(value));
       else if (prop == "interval")
@@ -354,8 +383,9 @@ class Interpreter {
       throw BadLine{"unknown property '" + prop + "'"};
   }
 
+  // The session's game: a replay puts another in its place.
+  Game& g() { return s_.game(); }
   Session& s_;
-  Game& g_;
   std::string printed_;
 };
 
@@ -388,6 +418,8 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"keydown",   1,     true,  &Interpreter::keyDown},      // keydown L [repeat]: a letter's key goes down
   {"keyup",     1,     false, &Interpreter::keyUp},        // keyup L: and up
   {"timescale", 0,     false, &Interpreter::timeScaleNow}, // the game clock's rate, percent
+  {"record",    0,     true,  &Interpreter::record},  // record FILE: the recording so far
+  {"replay",    0,     true,  &Interpreter::replay},  // replay FILE: the session plays the file
 };
 // clang-format on
 

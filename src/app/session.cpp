@@ -10,31 +10,56 @@
 
 namespace kz {
 
-Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&box_) {
+Session::Session(const SessionOptions& opt) : assets_(opt.dataRoot), errors_(&box_), opt_(opt) {
   errors_.setRecording(opt.recordErrors);
   registerBuiltins(assets_);
-  std::string settingsProblem;
-  Settings settings = loadSettings(opt.settingsPath, &settingsProblem);
-  Services s{assets_,
-             sound_,
-             errors_,
-             &fonts_,
-             opt.savePath,
-             opt.seed ? *opt.seed : timeSeed(),
-             opt.shippedSavePath,
-             settings,
-             opt.settingsPath,
-             &layers_,
-             settingsProblem};
-  game_ = std::make_unique<Game>(s);
+  game_ = std::make_unique<Game>(services());
   game_->dispatch(FormCreate);
+  startLoop();
+}
+
+Services Session::services() {
+  std::string settingsProblem;
+  Settings settings = loadSettings(opt_.settingsPath, &settingsProblem);
+  return Services{assets_,
+                  sound_,
+                  errors_,
+                  &fonts_,
+                  opt_.savePath,
+                  opt_.seed ? *opt_.seed : timeSeed(),
+                  opt_.shippedSavePath,
+                  settings,
+                  opt_.settingsPath,
+                  &layers_,
+                  settingsProblem,
+                  opt_.keepDrives};
+}
+
+void Session::startLoop() {
   LoopPace pace;
   pace.realClock = false;
   real_ = now();
   loop_ = std::make_unique<GameLoop>(*game_, fonts_, pace, real_);
 }
 
+void Session::startReplay(Drive d) {
+  replay_.emplace(std::move(d));
+  Services s = services();
+  replay_->prepare(s);
+  loop_.reset();
+  game_ = std::make_unique<Game>(s);
+  game_->dispatch(FormCreate);
+  replay_->begin(*game_);
+  startLoop();
+}
+
 void Session::wait(std::int64_t ms) {
+  // A replay runs on the game's own clock, which its inputs are stamped with.
+  if (replay_) {
+    real_ += ms;
+    replay_->runTo(*game_, now() + ms);
+    return;
+  }
   // At 1x with the fast key up the game clock keeps the virtual one's pace
   // throughout, and one turn runs it all. Otherwise the rate may change
   // within the wait (the doors' exchange ends, the drive stops): turns of a

@@ -12,6 +12,7 @@
 #include "shell/builtins.h"
 #include "shell/game.h"
 #include "shell/gamepad.h"
+#include "shell/replay.h"
 #include "toolkit/compose.h"
 #include "toolkit/font.h"
 
@@ -24,6 +25,7 @@ struct SessionOptions {
   std::string settingsPath;           // "" = defaults, nothing kept
   std::optional<std::uint32_t> seed;  // none: seeded from the time
   bool recordErrors = true;
+  bool keepDrives = false;  // each shift's last and best drive, as the game keeps them
 };
 
 class Session {
@@ -42,8 +44,14 @@ class Session {
   // The virtual real clock, which the game clock follows at its time scale.
   std::int64_t realNow() const { return real_; }
   // Moves the virtual real clock on by turns of the loop, running every tick
-  // that falls due on the game clock.
+  // that falls due on the game clock (in a replay: the game clock itself, and
+  // every recorded input).
   void wait(std::int64_t ms);
+
+  // The session starts over as the drive's game, at its start-up: waiting
+  // plays the drive, and no other input reaches it.
+  void startReplay(Drive d);
+  bool replaying() const { return replay_.has_value(); }
   // Clicks the centre of a control's rectangle through the hit test.
   void clickControl(const Control& c);
   void moveToControl(const Control& c);
@@ -53,14 +61,18 @@ class Session {
   const Frame& wholeFrame();
 
  private:
+  Services services();
+  void startLoop();
   AssetStore assets_;
   RecordingSound sound_;
   RecordingLayers layers_{[this] { return game_ ? now() : 0; }};
   SilentMessageBox box_;
   ErrorReporter errors_;
   FontSystem fonts_;
+  SessionOptions opt_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameLoop> loop_;
+  std::optional<Replay> replay_;
   std::int64_t real_ = 0;
   Frame frame_;
 };

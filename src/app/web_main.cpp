@@ -83,7 +83,8 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
     std::string settingsProblem;
     Settings settings = loadSettings(w.files.settingsPath(), &settingsProblem);
     w.game = std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), kSaveFile,
-                                             settings, w.files.settingsPath(), &w.layers, settingsProblem});
+                                             settings, w.files.settingsPath(), &w.layers, settingsProblem,
+                                             /*keepDrives=*/true});
     w.origin = now;
     w.game->dispatch(FormCreate);
     // Said once, at the start: what this run cannot keep, and why.
@@ -118,10 +119,10 @@ EMSCRIPTEN_KEEPALIVE void kz_key_up(int letter) {
 // Escape pauses the drive and goes on with it; the page losing the focus (or
 // being hidden) pauses it, as the desktop window losing it does.
 EMSCRIPTEN_KEEPALIVE void kz_escape() {
-  guarded([](WebGame& w) { w.game->dispatch(FormKeyEscape); });
+  guarded([](WebGame& w) { w.game->pressEscape(); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
-  guarded([](WebGame& w) { w.game->dispatch(FormDeactivate); });
+  guarded([](WebGame& w) { w.game->loseFocus(); });
 }
 // A control of a game controller went down or up (`control` in the order of
 // PadControl), or the controller went away; `now` is the page's clock.

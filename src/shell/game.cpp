@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -51,8 +53,10 @@ Game::Game(Services s)
       settingsPath(std::move(s.settingsPath)),
       settingsBase(s.settings),
       settingsProblem(std::move(s.settingsProblem)),
+      // A game without a save path (a replay) reads and writes no file of the player.
       resultsPath(savePath.empty() ? "" : bestResultsPath(savePath)),
-      layers(orSilent(s.layers)) {
+      layers(orSilent(s.layers)),
+      drivesDir(s.keepDrives && !savePath.empty() ? drivesDirBeside(resultsPath) : "") {
   buildScene(*this);
   applyVolumes(*this);
   showAidSwitches(*this);
@@ -65,6 +69,12 @@ void Game::dispatch(Handler handler) {
   updateHelp(*this);
   updateGuide(*this);
   updateAids(*this);
+  followGhost(*this);
+  // The first handler is start-up: what it read heads the recording.
+  if (!recording.begun())
+    recording.begin(*this);
+  else
+    recording.follow(*this);
 }
 
 void Game::attempt(const std::function<void()>& step) {
@@ -89,6 +99,8 @@ void Game::click(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
   if (!reachable(hit)) return;
+  // Any click that gets this far may change what is shown: each is recorded.
+  recording.input(*this, InputKind::Click, x, y);
   guideBeforeClick(*this);
   if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
   // A control that refuses the click may say why; a disabled one does nothing else.
@@ -99,24 +111,47 @@ void Game::mouseMove(int x, int y) {
   if (closed_) return;
   Control* hit = scene.hitTest(x, y);
   if (!reachable(hit)) return;
-  if (hit && hit->usable() && hit->onMouseMove) dispatch(hit->onMouseMove);
+  // Only a move that reaches a handler changes anything, and only that one is recorded.
+  if (hit && hit->usable() && hit->onMouseMove) {
+    recording.input(*this, InputKind::Move, x, y);
+    dispatch(hit->onMouseMove);
+  }
 }
 
 void Game::key(char letter) {
   if (closed_ || paused()) return;
+  // The letters answer in either case; no other key is anyone's letter.
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::Key, lower);
   helpBeforeKey(*this, letter);
   guideBeforeKey(*this, letter);
   aidsBeforeKey(*this, letter);
   if (Control* target = scene.mnemonicTarget(letter)) dispatch(target->onClick);
 }
 
+void Game::pressEscape() {
+  if (closed_) return;
+  recording.input(*this, InputKind::Escape);
+  dispatch(FormKeyEscape);
+}
+
+void Game::loseFocus() {
+  if (closed_) return;
+  recording.input(*this, InputKind::FocusLost);
+  dispatch(FormDeactivate);
+}
+
 void Game::keyDown(char letter, bool repeat) {
   if (closed_) return;
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::KeyDown, lower, repeat ? 1 : 0);
   held.down(*this, letter, repeat, scene.scheduler().now());
   updateAids(*this);  // the fast key's line
 }
 
 void Game::keyUp(char letter) {
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (!closed_ && lower >= 'a' && lower <= 'z') recording.input(*this, InputKind::KeyUp, lower);
   held.up(letter);
   if (!closed_) updateAids(*this);
 }
@@ -131,11 +166,16 @@ void Game::keepSettings() {
 
 void Game::close() {
   if (closed_) return;
+  recording.input(*this, InputKind::Close);
   dispatch(FormClose);
+  recording.closing(*this);
   closed_ = true;
 }
 
 void Game::advance(std::int64_t until, bool merge) {
+  const std::int64_t now = scene.scheduler().now();
+  if (merge && until > now && !paused() && !closed_)
+    recording.input(*this, InputKind::CatchUp, static_cast<std::int32_t>(std::min<std::int64_t>(until - now, INT32_MAX)));
   scene.scheduler().runUntil(until, merge, [this](Timer& t) {
     if (!closed_) dispatch(t.handler());
   });

@@ -10,11 +10,13 @@
 
 #include "shell/aids.h"
 #include "shell/best_results.h"
+#include "shell/ghost.h"
 #include "shell/guide.h"
 #include "shell/held_keys.h"
 #include "shell/line.h"
 #include "shell/names.h"
 #include "shell/random.h"
+#include "shell/recording.h"
 #include "shell/road_sound.h"
 #include "shell/savefile.h"
 #include "shell/settings.h"
@@ -72,6 +74,9 @@ struct Services {
   // Why the settings file could not be read, for the player; "" when it
   // could (or there is none). Such a file is never written in this run.
   std::string settingsProblem;
+  // Each shift's last and best drive are kept in a folder beside the results
+  // (the game's window and the browser; the runner and the tests keep none).
+  bool keepDrives = false;
 };
 
 class Game {
@@ -120,6 +125,16 @@ class Game {
   // When D was last pressed on a drive where it does nothing (virtual ms);
   // -1 for never. The door lamp blinks from then.
   std::int64_t doorCueAt = -1;
+  // Every input since start-up, and where the drives are kept ("" = nowhere).
+  Recording recording;
+  std::string drivesDir;
+  // The window can play a kept drive over the game (the desktop's can), and
+  // the drive file a button asked it to play ("" = none).
+  bool canWatch = false;
+  std::string watchRequest;
+  // The best run of the shift being driven, and when our shift was set up.
+  std::optional<GhostRun> ghost;
+  std::int64_t ghostStart = 0;
 
   // Runs a handler; a GameError it raises is reported and the rest of the
   // handler is skipped. This is the one place that catches it. The road
@@ -132,10 +147,19 @@ class Game {
   void click(int x, int y);
   void mouseMove(int x, int y);
   void key(char letter);
+  // The pause key (Escape, the pad's Start) and the window losing the focus.
+  void pressEscape();
+  void loseFocus();
   // A letter's key went down (`repeat`: by the keyboard's auto-repeat) or
   // up: its presses, or the modern controls' rhythm (see HeldKeys).
   void keyDown(char letter, bool repeat);
   void keyUp(char letter);
+  // A press of a held key's letter; a replay has them all in its recording
+  // and lets the held keys keep only their state.
+  void heldPress(char letter) {
+    if (!replaying) key(letter);
+  }
+  bool replaying = false;
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }
@@ -146,7 +170,8 @@ class Game {
   // file's other keys and lines; a failure is reported.
   void keepSettings();
 
-  // Runs every timer tick due by `until` (see Scheduler::runUntil).
+  // Runs every timer tick due by `until` (see Scheduler::runUntil). A merged
+  // catch-up is recorded: it runs the ticks otherwise than one by one.
   void advance(std::int64_t until, bool merge);
 
   // ----- what handlers use -----

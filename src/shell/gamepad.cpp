@@ -20,7 +20,7 @@ void Gamepad::set(Game& g, int pad, PadControl c, bool down, std::int64_t now) {
   const PadBinding* b = binding(c);
   if (!b) return;
   if (!b->letter) {
-    if (down) g.dispatch(FormKeyEscape);
+    if (down) g.pressEscape();
     return;
   }
   if (!b->repeats) {

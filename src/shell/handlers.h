@@ -13,7 +13,8 @@ class Game;
   X(tKontrola1Timer) X(tKrajinaTimer) X(tDvereTimer) X(tZpomalovaniTimer) X(tAutaTimer) X(tNastupTimer)         \
   X(tVystupTimer) X(tVystrahaTimer) X(tVlakTimer) X(FormKeyEscape) X(FormDeactivate) X(btnPokracovatClick)          \
   X(btnHlavniMenuClick) X(btnVykazDalsiClick) X(btnVykazZnovuClick) X(btnZnovuClick) X(btnPomocClick)  \
-  X(btnRadyClick) X(btnModerniClick) X(btnZrychleniClick)
+  X(btnRadyClick) X(btnModerniClick) X(btnZrychleniClick) X(btnVykazZaznamClick) X(btnZaznamRekorduClick)    \
+  X(btnDuchClick)
 
 #define KZ_DECLARE_HANDLER(name) void name(Game& g);
 KZ_HANDLERS(KZ_DECLARE_HANDLER)

@@ -28,13 +28,13 @@ void HeldKeys::down(Game& g, char letter, bool repeat, std::int64_t now) {
   const int every = rhythmOf(g, letter);
   if (every == 0) {
     k.due = -1;
-    g.key(letter);  // the design's way: every press and repeat
+    g.heldPress(letter);  // the design's way: every press and repeat
     return;
   }
   // The rhythm presses; the desktop's repeats add nothing.
   if (repeat || wasDown) return;
   k.due = now + every;
-  g.key(letter);
+  g.heldPress(letter);
 }
 
 void HeldKeys::up(char letter) {
@@ -58,7 +58,7 @@ void HeldKeys::tick(Game& g, std::int64_t now) {
       const int every = rhythmOf(g, letter);
       // The controls were switched back meanwhile: the rhythm ends.
       k.due = every > 0 && k.down ? due + every : -1;
-      if (k.due >= 0) g.key(letter);
+      if (k.due >= 0) g.heldPress(letter);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/line20.h"
+#include "shell/watch.h"
 
 namespace kz {
 
@@ -39,6 +40,7 @@ void selectMission(Game& g, int n) {
   g.c.Button1->setEnabled(true);
   g.play(kClickSound);
   loadLivery(g, n);
+  showWatchButtons(g);  // ours: the shift's best drive, when one is kept
 }
 
 }  // namespace

@@ -31,7 +31,9 @@
   X(labPauza7) X(labPauza8) X(labPauza9) X(btnPokracovat) X(btnHlavniMenu) X(imgLampaDvere) X(imgLampaSemafor)   \
   X(panPricina)                                                                                                   \
   /* ours: the drive aids and their switches in the pause */                                                     \
-  X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(panZrychleni) X(panTempo) X(labNastaveni) X(btnPomoc) X(btnRady) X(btnModerni) X(btnZrychleni) X(labPauza10)
+  X(imgStopCara) X(imgLimit) X(imgZonaDveri) X(imgStani) X(panRada) X(panZrychleni) X(panTempo) X(labNastaveni) X(btnPomoc) X(btnRady) X(btnModerni) X(btnZrychleni) X(labPauza10)  \
+  /* ours: watching a recorded drive, and the best run's ghost */                                                \
+  X(btnVykazZaznam) X(btnZaznamRekordu) X(imgDuch) X(btnDuch) X(panProtiRekordu) X(labProtiRekordu)
 
 #define KZ_TIMERS(X) \
   X(tJedem) X(tKontrola1) X(tKrajina) X(tDvere) X(tZpomalovani) X(tAuta) X(tNastup) X(tVystup) X(tVystraha) X(tVlak)

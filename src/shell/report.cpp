@@ -6,6 +6,7 @@
 
 #include "shell/game.h"
 #include "shell/punctuality.h"
+#include "shell/watch.h"
 
 namespace kz {
 
@@ -131,6 +132,17 @@ void showLiveDelay(Game& g) {
   tab.setWidth(std::max(plus(plan.width(), 10), box.width()));
   tab.setLeft(clampToInt(std::int64_t{box.left()} + box.width() - tab.width()));
   plan.setLeft(clampToInt(std::int64_t{tab.width()} - plan.width() - 5));
+  // Ours: the gap to the best run, on a tab left of that one; green ahead of it.
+  const std::optional<int> gap = ghostGap(g);
+  Control& rival = *g.c.panProtiRekordu;
+  Control& gapLine = *g.c.labProtiRekordu;
+  rival.setVisible(gap.has_value());
+  if (gap) {
+    gapLine.setCaption(gapText(*gap));
+    gapLine.setFontColor(*gap < 0 ? kOnTimeGreen : *gap > 0 ? kLateRed : kPale);
+    rival.setWidth(plus(gapLine.width(), 10));
+    rival.setLeft(clampToInt(std::int64_t{tab.left()} - rival.width() - 2));
+  }
 }
 
 void showShiftReport(Game& g) {
@@ -161,6 +173,8 @@ void showShiftReport(Game& g) {
   g.c.panVykaz->show();
   if (v.newBest && !g.keepResultsFile) g.attempt([&] { saveBestResults(g.assets, g.resultsPath, g.best); });
   showBestResults(g);
+  g.recording.shiftFinished(g);
+  showWatchButtons(g);
 }
 
 void hideShiftReport(Game& g) { g.c.panVykaz->hide(); }

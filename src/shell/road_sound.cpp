@@ -125,6 +125,7 @@ void applyVolumes(Game& g) {
 
 void setVolume(Game& g, VolumeLayer layer, int percent) {
   g.settings.*volumeOf(layer) = std::clamp(percent, 0, 100);
+  g.recording.input(g, InputKind::Volume, static_cast<std::int32_t>(layer), g.settings.*volumeOf(layer));
   applyVolumes(g);
   g.keepSettings();
   showVolume(g, layer);

@@ -93,6 +93,8 @@ constexpr Def kWindow[] = {
     {PIC(imgAuto3, 584, 376, 121, 65), .transparent = true, .builtin = "Auto"},
     {PIC(imgAuto4, 528, 376, 129, 65), .transparent = true, .builtin = "Auto"},
     {PIC(imgAuto5, 648, 376, 121, 65), .transparent = true, .builtin = "Auto"},
+    // Ours: the best run's bus, translucent, under our own.
+    {PIC(imgDuch, 8, 360, 457, 110), .transparent = true, .visible = false},
     {PIC(MainAutobus, 8, 360, 457, 110), .transparent = true},
     {PIC(Dvere1, 382, 382, 92, 81), .transparent = true, .builtin = "Dvere"},
     {PIC(Kolo1, 335, 438, 41, 41), .transparent = true, .builtin = "Kolo"},
@@ -157,6 +159,9 @@ constexpr Def kWindow[] = {
     // The next stop by the timetable, on a tab above the box.
     {.name = "panDalsi", .kind = Kind::Panel, .left = 737, .top = 540, .width = 62, .height = 17, .color = kDisplay, .bevel = false},
     {LAB(labDalsiPlan, 0, 2, 0, 0), .parent = "panDalsi", .font = font("Verdana", 10, true, kPale), .transparent = true},
+    // Ours: the gap to the best run at the stop left last, on a tab of its own.
+    {.name = "panProtiRekordu", .kind = Kind::Panel, .left = 637, .top = 540, .width = 100, .height = 17, .color = kDisplay, .visible = false, .bevel = false},
+    {LAB(labProtiRekordu, 5, 2, 0, 0), .parent = "panProtiRekordu", .font = font("Verdana", 10, true, kPale), .transparent = true},
     {.name = "panVykaz", .kind = Kind::Panel, .left = 4, .top = 60, .width = 472, .height = 492, .color = kReport, .visible = false},
     {LAB(labVykaz, 10, 6, 0, 0), .parent = "panVykaz", .font = font("Verdana", 17, true, kWhite), .transparent = true},
     {LAB(labVykazPrijezd, 10, 32, 0, 0), .parent = "panVykaz", .font = font("Tahoma", 11, false, kWhite), .transparent = true},
@@ -179,6 +184,8 @@ constexpr Def kWindow[] = {
     // and the same shift once more.
     {BTN(btnVykazDalsi, 262, 362, 202, 36), .parent = "panVykaz", .caption = "Pokračovat ▶ další směna", .font = font("Tahoma", 13, true, kWhite), .color = kGoFace, .click = btnVykazDalsiClick},
     {BTN(btnVykazZnovu, 330, 404, 134, 26), .parent = "panVykaz", .caption = "Znovu tuto směnu", .font = font("Tahoma", 12, true, kBlack), .click = btnVykazZnovuClick},
+    // Ours: the drive just driven, watched again (shown when it was kept).
+    {BTN(btnVykazZaznam, 330, 6, 134, 26), .parent = "panVykaz", .caption = "▶ Záznam jízdy", .font = font("Tahoma", 12, true, kBlack), .visible = false, .click = btnVykazZaznamClick},
     {.name = "MainMenu", .kind = Kind::Panel, .left = 120, .top = 656, .width = 849, .height = 705, .caption = "MainMenu", .color = kMaroon},
     {.name = "imgMainMenu", .kind = Kind::Picture, .left = 440, .top = 320, .width = 800, .height = 605, .parent = "MainMenu"},
     {LAB(Label2, 48, 480, 76, 38), .parent = "MainMenu", .caption = "Play", .font = font("Verdana", 32, true, kBlack), .color = kSilver, .click = Label2Click, .move = Label2MouseMove},
@@ -203,6 +210,8 @@ constexpr Def kWindow[] = {
     {BTN(btnMise8, 16, 280, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel8", .click = btnMise8Click, .refused = lockedShiftClick<8>, .lockedGlyph = "GlyphLevel8Zamceno"},
     {.name = "Button1", .kind = Kind::Button, .left = 16, .top = 344, .width = 81, .height = 31, .parent = "Kampan", .caption = "OK", .font = font("MS Sans Serif", 13, true, kBlack), .enabled = false, .click = Button1Click},
     {BTN(btnMise9, 16, 312, 78, 22), .parent = "Kampan", .glyph = "GlyphLevel9", .click = btnMise9Click, .refused = lockedShiftClick<9>, .lockedGlyph = "GlyphLevel9Zamceno"},
+    // Ours: the chosen shift's best drive, watched (shown when one is kept).
+    {BTN(btnZaznamRekordu, 236, 234, 140, 24), .parent = "Kampan", .caption = "▶ Záznam rekordu", .font = font("Tahoma", 12, true, kBlack), .visible = false, .click = btnZaznamRekorduClick},
     {.name = "Memo1", .kind = Kind::Memo, .left = 104, .top = 56, .width = 113, .height = 321, .parent = "Kampan", .font = font("MS Sans Serif", 11, false, kYellow), .color = 0x1C2340},
     {BTN(BitBtn1, 432, 276, 57, 25), .parent = "Kampan", .caption = ">>>", .font = font("MS Sans Serif", 19, true, kBlack), .click = BitBtn1Click},
     {.name = "panPoznamka", .kind = Kind::Panel, .left = 32, .top = 216, .width = 753, .height = 41, .parent = "MainMenu", .caption = "Jedete příliš rychle nebo nerespektujete světelnou signalizaci !!!", .font = font("MS Sans Serif", 16, true, kYellow), .color = kMaroon, .visible = false},
@@ -286,6 +295,7 @@ constexpr Def kWindow[] = {
     {BTN(btnModerni, 348, 144, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnModerniClick},
     {BTN(btnZrychleni, 348, 176, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnZrychleniClick},
     {LAB(labPauza10, 24, 272, 312, 20), .parent = "panPauza", .caption = "Z (drž) – na zastávce 4× rychleji", .font = font("MS Sans Serif", 16, true, kWhite), .transparent = true},
+    {BTN(btnDuch, 348, 208, 236, 26), .parent = "panPauza", .font = font("MS Sans Serif", 13, true, kBlack), .click = btnDuchClick},
 };
 
 #undef PIC

@@ -37,6 +37,7 @@ constexpr Key kKeys[] = {
     {"help.coach", nullptr, &Settings::coach, 0, 1},
     {"controls.modern", nullptr, &Settings::modernControls, 0, 1},
     {"time.scale", &Settings::timeScale, nullptr, 100, 200, 50},
+    {"ghost", nullptr, &Settings::ghost, 0, 1},
 };
 
 int valueOf(const Settings& s, const Key& k) { return k.number ? s.*k.number : (s.*k.flag ? 1 : 0); }

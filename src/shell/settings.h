@@ -27,6 +27,8 @@ struct Settings {
   bool modernControls = false;
   // The game clock against the real one, in percent: 100, 150 or 200.
   int timeScale = 100;
+  // The best run's ghost beside the drive, and its gap at each stop.
+  bool ghost = true;
 
   bool operator==(const Settings&) const = default;
 };

@@ -55,6 +55,8 @@ void startShiftLog(Game& g) {
   v.shiftScore = v.shiftStars = v.newBest = 0;
   hideShiftReport(g);
   showLiveDelay(g);
+  g.recording.shiftStarted(g);
+  startGhost(g);
 }
 
 void noteStopSetUp(Game& g, int index) {

@@ -93,6 +93,8 @@ void Compositor::gather(const Control& parent, int ox, int oy, Rect clip, std::u
 // Calls `block(r)` for each rectangle the item paints wholly opaque.
 template <class BlockFn>
 void Compositor::forEachSolidBlock(const Item& it, BlockFn&& block) {
+  // A translucent picture hides nothing of what lies beneath it.
+  if (it.c->kind() == Kind::Picture && it.c->shownPicture() && it.c->shownPicture()->alpha < 255) return;
   if (it.face || paintsWholeRectangle(*it.c) || (it.c->kind() == Kind::Picture && !it.c->transparent())) {
     block(it.extent);
   } else if (it.c->kind() == Kind::Picture) {

@@ -28,6 +28,17 @@ void fillRect(Frame& f, Rect clip, Rect r, std::uint32_t rgb) {
   for (int y = c.y0; y < c.y1; ++y) std::fill_n(f.row(y) + c.x0, c.x1 - c.x0, px);
 }
 
+namespace {
+// Pixels of a sprite onto a row: copied, or blended at the sprite's alpha.
+inline void putPixels(std::uint32_t* dst, const std::uint32_t* src, int n, const Sprite& s) {
+  if (s.alpha == 255) {
+    std::memcpy(dst, src, sizeof(std::uint32_t) * n);
+    return;
+  }
+  for (int i = 0; i < n; ++i) dst[i] = blend(dst[i], src[i], s.alpha);
+}
+}  // namespace
+
 void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThrough) {
   Rect c = clip.intersect(Rect::at(x, y, s.width(), s.height())).intersect({0, 0, f.width, f.height});
   if (c.empty()) return;
@@ -37,7 +48,7 @@ void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThro
     const std::uint32_t* src = &s.image.pixels[static_cast<std::size_t>(sy) * w];
     std::uint32_t* dst = f.row(dy);
     if (!seeThrough) {
-      std::memcpy(dst + c.x0, src + (c.x0 - x), sizeof(std::uint32_t) * (c.x1 - c.x0));
+      putPixels(dst + c.x0, src + (c.x0 - x), c.x1 - c.x0, s);
       continue;
     }
     // Copy each run of opaque pixels whole.
@@ -47,7 +58,7 @@ void blitSprite(Frame& f, Rect clip, int x, int y, const Sprite& s, bool seeThro
       if (a >= c.x1) break;
       a = std::max(a, c.x0);
       b = std::min(b, c.x1);
-      std::memcpy(dst + a, src + (a - x), sizeof(std::uint32_t) * (b - a));
+      putPixels(dst + a, src + (a - x), b - a, s);
     }
   }
 }
@@ -180,7 +191,7 @@ void Compositor::paintPicture(const Item& it, Frame& f) {
   forEachRow(it, [&](int y, const Interval* holes, std::size_t n) {
     const std::uint32_t* src = &sp.image.pixels[static_cast<std::size_t>(y - it.y) * sp.width()] - it.x;
     std::uint32_t* dst = f.row(y);
-    auto copy = [&](int a, int b) { std::memcpy(dst + a, src + a, sizeof(std::uint32_t) * (b - a)); };
+    auto copy = [&](int a, int b) { putPixels(dst + a, src + a, b - a, sp); };
     if (!it.c->transparent()) {
       outsideHoles(e.x0, e.x1, holes, n, copy);
       return;

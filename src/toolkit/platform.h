@@ -8,6 +8,7 @@ namespace kz {
 
 class Compositor;
 class FrameStats;
+struct Frame;
 class Scene;
 
 class SoundPlayer {
@@ -57,6 +58,9 @@ class Screen {
   // pixel, as the screen's were lost (uncovered, resized). The spans of the
   // work go to `stats`.
   virtual void show(Compositor& compositor, const Scene& scene, bool whole, FrameStats& stats) = 0;
+  // Shows a frame composed elsewhere, every pixel of it (a replay under its
+  // bar); a screen without it shows nothing of such frames.
+  virtual void showFrame(Frame&, bool) {}
   // Full screen and back, on a screen that can switch.
   virtual bool canSwitchFullscreen() const { return false; }
   virtual bool fullscreen() const { return false; }

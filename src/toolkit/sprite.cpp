@@ -87,4 +87,12 @@ SpriteRef shrunkToFit(const SpriteRef& s, int w, int h) {
   return std::make_shared<const Sprite>(std::move(out));
 }
 
+SpriteRef translucent(const SpriteRef& s, std::uint8_t alpha) {
+  if (!s) return s;
+  auto t = std::make_shared<Sprite>(*s);
+  t->alpha = alpha;
+  if (alpha < 255) t->solid.clear();
+  return t;
+}
+
 }  // namespace kz

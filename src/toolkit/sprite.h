@@ -26,6 +26,9 @@ struct Sprite {
     int x0, y0, x1, y1;
   };
   std::vector<Block> solid;
+  // How much of the sprite covers what lies beneath it, 0-255: below 255 its
+  // opaque pixels are blended over the frame and it hides nothing.
+  std::uint8_t alpha = 255;
 
   int width() const { return image.width; }
   int height() const { return image.height; }
@@ -42,5 +45,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // covers, and a pixel is opaque where at least half of what it covers is, so
 // the edges stay hard. A sprite that fits already is returned as it is.
 SpriteRef shrunkToFit(const SpriteRef& s, int w, int h);
+
+// A copy of a sprite drawn at `alpha` (0-255) over what lies beneath it.
+SpriteRef translucent(const SpriteRef& s, std::uint8_t alpha);
 
 }  // namespace kz

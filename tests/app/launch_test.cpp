@@ -18,6 +18,7 @@ struct ArgsCase {
   std::optional<bool> fullscreen;
   const char* dataDir;
   const char* errorHas;  // a piece of the one-line message
+  const char* replayFile = "";
 };
 
 TEST(CommandLine, GnuStyleOptionsAndOneLineRefusals) {
@@ -34,6 +35,9 @@ TEST(CommandLine, GnuStyleOptionsAndOneLineRefusals) {
       {{"-h"}, false, std::nullopt, "", "neznámá volba \u201E-h\u201C"},
       {{"level3"}, false, std::nullopt, "", "nečekaný argument \u201Elevel3\u201C"},
       {{"--", "--help"}, false, std::nullopt, "", "nečekaný argument \u201E--help\u201C"},
+      {{"--replay", "jizda.jizda", "--windowed"}, true, false, "", "", "jizda.jizda"},
+      {{"--replay=a b.jizda"}, true, std::nullopt, "", "", "a b.jizda"},
+      {{"--replay"}, false, std::nullopt, "", "\u201E--replay\u201C chce soubor"},
   };
   for (const ArgsCase& k : cases) {
     std::vector<char*> argv = {const_cast<char*>("kurzovka")};
@@ -51,6 +55,7 @@ TEST(CommandLine, GnuStyleOptionsAndOneLineRefusals) {
     }
     EXPECT_EQ(cl->fullscreen, k.fullscreen);
     EXPECT_EQ(cl->dataDir, k.dataDir);
+    EXPECT_EQ(cl->replayFile, k.replayFile);
   }
   std::vector<char*> argv = {const_cast<char*>("kurzovka"), const_cast<char*>("--help"),
                              const_cast<char*>("--version")};
@@ -58,7 +63,7 @@ TEST(CommandLine, GnuStyleOptionsAndOneLineRefusals) {
   auto cl = parseCommandLine(argv, error);
   ASSERT_TRUE(cl);
   EXPECT_TRUE(cl->help && cl->version);
-  for (const char* option : {"--fullscreen", "--windowed", "--data-dir", "--help", "--version"})
+  for (const char* option : {"--fullscreen", "--windowed", "--data-dir", "--replay", "--help", "--version"})
     EXPECT_NE(helpText().find(option), std::string::npos) << option;
   // Every key the game answers, the volume keys among them.
   for (const char* key : {"P ", "B ", "D ", "A ", "Esc", "F11", "F5", "F6", "F7", "F8", "F9", "F10"})

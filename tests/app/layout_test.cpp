@@ -166,8 +166,10 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   const auto& all = g.scene.controls();
   // The design's 127 controls, and ours: the live delay, the shift report,
   // the best results beside the shift buttons, the pause, the help lamps, the
-  // line under the warning, the way on for a new player and the drive aids.
-  const std::set<std::string> aids = {"imgStopCara", "imgLimit", "imgZonaDveri", "imgStani", "panRada", "panZrychleni", "panTempo"};
+  // line under the warning, the way on for a new player, the drive aids, the
+  // best run's ghost and its gap, and the campaign's button for its drive.
+  const std::set<std::string> aids = {"imgStopCara", "imgLimit",     "imgZonaDveri", "imgStani", "panRada",
+                                      "panZrychleni", "panTempo",    "imgDuch",      "btnZaznamRekordu"};
   const std::vector<const Control*> wayOn = {g.c.panCekaMenu, g.c.memoZamceno, g.c.btnZnovu, g.c.panPlynCeka,
                                              g.c.panHlasitost};
   auto isWayOn = [&](const Control* c) {
@@ -180,7 +182,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
     bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina" ||
                 aids.contains(c->name());
     for (const Control* p = &*c; p; p = p->parent())
-      ours |= p == g.c.panZpozdeni || p == g.c.panDalsi || p == g.c.panVykaz || p == g.c.panPauza;
+      ours |= p == g.c.panZpozdeni || p == g.c.panDalsi || p == g.c.panVykaz || p == g.c.panPauza ||
+              p == g.c.panProtiRekordu;
     if (!ours && !isWayOn(&*c)) ++design;
   }
   ASSERT_EQ(design, 127u);

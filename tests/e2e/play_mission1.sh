@@ -5,6 +5,8 @@
 # into a junction on the stop aspect, the doors worked at every stop, the
 # report's "Pokračovat ▶ další směna", then "Play", the now open Level 2 and
 # "OK" into shift 2, MENU, "Exit", and a second start that finds Level 2 open.
+# The drive the game kept is replayed headless to the same report, and a drive
+# the runner recorded is watched in the game to the same last frame.
 #
 # The game cannot be asked for its variables, so the driver watches the screen:
 # the stop's name plate (a navy label) tells where the stop is, the counters of
@@ -446,9 +448,12 @@ click $((266 + 101)) $((422 + 18)) # "Pokračovat ▶ další směna"
 expect_region "the main menu after the evaluation" 24 496 69 38 menu
 log "the report's button confirmed the shift"
 # The screens on the way to shift 2, composed from the tree as the drive left
-# it: the campaign screen shows the best result that drive kept.
+# it: the campaign screen shows the best result that drive kept, and the
+# button that plays it (the runner plays no drive in a window: it is shown
+# by hand).
 reference 2 "move Label2
 click Label2
+set btnZaznamRekordu.visible 1
 shot $work/camp2.png
 click btnMise2
 shot $work/mise2.png
@@ -473,6 +478,33 @@ save="$(od -An -c "$work/data/Data/Data.dll" | tr -s ' ')"
 [ "$save" = " 2 \r \n" ] || fail "the save file after Exit holds:$save"
 log "mission 1 done, the save file holds level 2"
 
+# ----- the drive it kept, replayed headless -----------------------------------
+# The game recorded the drive as it went: played back by the runner it must
+# give the same report, to the second of every departure, and the same score
+# and stars as the results file holds.
+kept="$work/data/Data/Jizdy/smena1-rekord.jizda"
+[ -f "$kept" ] || fail "the drive was not kept as $kept"
+cmp -s "$kept" "$work/data/Data/Jizdy/smena1-posledni.jizda" || fail "the first drive is not both the last and the best"
+end=$(sed -n 's/^konec //p' "$kept")
+(cd "$work/data" && "$SIM" <<<"replay $kept
+wait $end
+shot $work/replayed.png
+var shiftScore
+var shiftStars
+errors" >"$work/replayed.txt" 2>>"$work/sim.log") || fail "the runner could not replay the drive: $(cat "$work/sim.log")"
+read -r _ score stars < <(tr -d '\r' <"$work/data/Data/Vysledky.txt" | grep '^1 ')
+[ "$(cat "$work/replayed.txt")" = "shiftScore=$score
+shiftStars=$stars" ] || fail "the replay ends with $(tr '\n' ' ' <"$work/replayed.txt"), the drive with score $score, $stars stars"
+# The report panel (4, 60, 472 x 492) as the game showed it and as the replay
+# composes it, but for the game's button that plays the drive (334, 66, 134 x 26):
+# a replay has none.
+no_button="rectangle 334,66 467,91"
+convert "$SHOTS/6-evaluation.png" -fill black -draw "$no_button" "$work/live-report.png"
+convert "$work/replayed.png" -fill black -draw "$no_button" "$work/replayed-report.png"
+report_diff=$(compare -metric AE -extract 472x492+4+60 "$work/live-report.png" "$work/replayed-report.png" null: 2>&1 || true)
+[ "$report_diff" = "0" ] || fail "the replayed report differs from the game's in $report_diff pixels ($work/replayed.png)"
+log "the kept drive replays to the same report: score $score, $stars stars ($(grep -c '' "$kept") lines, $(wc -c <"$kept") bytes)"
+
 # ----- the second start ---------------------------------------------------------
 start_game
 click $((24 + 38)) $((400 + 19)) # "Play"
@@ -485,4 +517,37 @@ expect_frame mise2 "the campaign screen with mission 2 chosen" "$SHOTS/11-missio
 expect_picture "the picture of mission 2" "$SHOTS/11-mission2-restart.png" "$work/data/Textures/Mise/002.jpg" 260 160 490 210 270 60 3
 quit_by_exit
 log "Level 2 is selectable after a new start"
+# ----- a drive the runner recorded, watched in the game ------------------------
+# The replay ends on the drive's last frame and holds it a moment under the
+# bar: outside the bar it must be the runner's own last frame.
+(cd "$work/data" && "$SIM" --seed 9 <<<"move Label2
+click Label2
+click Button1
+wait 500
+$(printf 'key p\n%.0s' $(seq 12))
+wait 5000
+key b
+key b
+wait 2500
+record $work/runner.jizda
+shot $work/runner-end.png" >/dev/null 2>>"$work/sim.log") || fail "the runner could not record: $(cat "$work/sim.log")"
+(cd "$work/data" && exec "$GAME" --replay "$work/runner.jizda") 2>>"$work/game.log" &
+gpid=$!
+bar="rectangle 484,166 795,233"
+convert "$work/runner-end.png" -fill black -draw "$bar" "$work/runner-end-masked.png"
+matched=""
+for _ in $(seq 200); do
+  kill -0 "$gpid" 2>/dev/null || break
+  shot "$work/watched.png" 2>/dev/null || continue
+  convert "$work/watched.png" -fill black -draw "$bar" "$work/watched-masked.png"
+  if [ "$(compare -metric AE "$work/watched-masked.png" "$work/runner-end-masked.png" null: 2>&1 || true)" = "0" ]; then
+    matched=1
+    cp "$work/watched.png" "$SHOTS/9-replay-end.png"
+  fi
+  sleep 0.2
+done
+wait "$gpid" || fail "the replay ended with status $?: $(cat "$work/game.log")"
+gpid=""
+[ -n "$matched" ] || fail "the watched replay never showed the runner's last frame ($work/watched.png)"
+log "the runner's drive plays the same in the game and the game ends with it"
 echo "mission 1 played through: passed"

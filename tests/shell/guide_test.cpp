@@ -152,6 +152,7 @@ TEST_F(GuideTest, ALockedShiftSaysWhichShiftOpensItAndStaysLocked) {
     start(std::string(k.save) + "\r\n");
     click(c().Label2);
     session->sound().drain();
+    session->layers().drain();
     std::vector<bool> enabled;
     for (int n = 1; n <= 9; ++n) enabled.push_back(missionButton(n)->enabled());
 
@@ -162,7 +163,11 @@ TEST_F(GuideTest, ALockedShiftSaysWhichShiftOpensItAndStaysLocked) {
       EXPECT_TRUE(c().memoZamceno->shown());
       EXPECT_EQ(c().memoZamceno->lines(), Strings{k.why});
       EXPECT_EQ(game().v.missionNumber, 1);  // the choice stays where it was
-      EXPECT_EQ(session->sound().drain(), Strings{"Zvuky//MimoZastavku.wav"});
+      // The cue is on the air layer: the design's channel stays silent.
+      EXPECT_TRUE(session->sound().drain().empty());
+      const Strings air = session->layers().drain();
+      ASSERT_FALSE(air.empty());
+      EXPECT_TRUE(air.back().ends_with(" air Zvuky/MimoZastavku.wav")) << air.back();
       // Beside the shift clicked, and gone with the next click.
       EXPECT_NEAR(c().memoZamceno->top(), missionButton(k.clicked)->top(), 6);
       click(c().btnMise1);

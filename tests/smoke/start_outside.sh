@@ -5,6 +5,7 @@
 set -euo pipefail
 GAME="$1" DATA="$2" VERSION="$3"
 work="$(mktemp -d)"
+# The waits are upper bounds, generous for a loaded machine and a sanitizer build.
 trap 'kill "${gpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
 
@@ -34,12 +35,12 @@ windows() { xwininfo -root -tree 2>/dev/null | grep -c '"Kurzovka"' || true; }
 mkdir -p "$work/empty"
 (cd "$work/empty" && exec "$GAME" --data-dir "$work/empty" 2>"$work/err") &
 gpid=$!
-for _ in $(seq 100); do [ "$(windows)" -ge 1 ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(windows)" -ge 1 ] && break; sleep 0.1; done
 [ "$(windows)" = 1 ] || fail "expected one message box, found $(windows) windows"
 [ "$(wc -l <"$work/err")" = 1 ] && grep -q "ve složce „$work/empty“ chybí Textures, .*Data\." "$work/err" ||
   fail "the message: $(cat "$work/err")"
 kill -TERM "$gpid"
-for _ in $(seq 30); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$gpid" 2>/dev/null && fail "SIGTERM did not end the game while its message was up"
 set +e
 wait "$gpid"
@@ -58,11 +59,11 @@ cp -r "$DATA" "$work/bin/data"
 printf '3\r\n' >"$work/bin/data/Data/Data.dll"
 (cd "$work/elsewhere" && exec "$work/bin/kurzovka" --windowed) &
 gpid=$!
-for _ in $(seq 100); do [ "$(windows)" -ge 1 ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(windows)" -ge 1 ] && break; sleep 0.1; done
 [ "$(windows)" = 1 ] || fail "the game's window did not open from another folder"
 sleep 1
 kill -TERM "$gpid"
-for _ in $(seq 50); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$gpid" 2>/dev/null && fail "SIGTERM did not close the game"
 wait "$gpid" || fail "the game exited with status $?"
 gpid=""

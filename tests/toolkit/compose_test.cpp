@@ -60,8 +60,11 @@ class IncrementalCompose : public ::testing::TestWithParam<unsigned> {
   void build() {
     scene.window().setBounds(0, 0, 800, 600);
     scene.window().setColor(0x203040);
-    for (int i = 0; i < 10; ++i)
-      sprites.push_back(holey(rng, 20 + r(400), 10 + r(250), rng() & 0xFFFFFF, i % 2 ? 0xFF00FF : 0x00FF00));
+    for (int i = 0; i < 10; ++i) {
+      SpriteRef sp = holey(rng, 20 + r(400), 10 + r(250), rng() & 0xFFFFFF, i % 2 ? 0xFF00FF : 0x00FF00);
+      // Some are drawn translucent over what lies beneath them.
+      sprites.push_back(i % 3 == 2 ? translucent(sp, static_cast<std::uint8_t>(60 + 40 * (i % 4))) : sp);
+    }
     auto picture = [&](Control* parent) {
       Control& c = add(parent, Kind::Picture, 20 + r(400), 10 + r(250));
       c.setPicture(sprites[static_cast<std::size_t>(r(10))], "p");
@@ -147,8 +150,9 @@ TEST_P(IncrementalCompose, EqualsAWholeFrameAndReportsEveryChangedPixel) {
 INSTANTIATE_TEST_SUITE_P(Seeds, IncrementalCompose, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 // Pictures alone, against the plainest painter there is: every pixel of
-// every picture in order, the see-through colour skipped. What solid blocks
-// and holes leave out must never show.
+// every picture in order, the see-through colour skipped, a translucent one
+// blended over what it covers. What solid blocks and holes leave out must
+// never show.
 TEST(Compose, PicturesLookAsPaintedPixelByPixel) {
   std::mt19937 rng(99);
   FontSystem fonts;
@@ -166,6 +170,7 @@ TEST(Compose, PicturesLookAsPaintedPixelByPixel) {
     Control& c = scene.add(nullptr, name, Kind::Picture);
     SpriteRef sp =
         holey(rng, 40 + static_cast<int>(rng() % 500), 20 + static_cast<int>(rng() % 300), rng() & 0xFFFFFF, 0xFF00FF);
+    if (i % 5 == 2) sp = translucent(sp, 100);
     c.setPicture(sp, "p");
     c.setTransparent(i % 4 != 0);
     c.setBounds(static_cast<int>(rng() % 900) - 100, static_cast<int>(rng() % 700) - 100,
@@ -183,7 +188,14 @@ TEST(Compose, PicturesLookAsPaintedPixelByPixel) {
         const int fx = p.c->left() + x, fy = p.c->top() + y;
         if (fx < 0 || fy < 0 || fx >= 800 || fy >= 600) continue;
         const std::uint32_t v = p.sp->image.pixels[static_cast<std::size_t>(y) * p.sp->width() + x];
-        if (!p.c->transparent() || v != p.sp->key) want[static_cast<std::size_t>(fy) * 800 + fx] = v;
+        if (p.c->transparent() && v == p.sp->key) continue;
+        std::uint32_t& w0 = want[static_cast<std::size_t>(fy) * 800 + fx];
+        // A translucent one: each channel a / 255 of its own, the rest of what was there.
+        auto mix = [&](int shift) {
+          const unsigned a = p.sp->alpha, mine = (v >> shift) & 0xFF, under = (w0 >> shift) & 0xFF;
+          return ((mine * a + under * (255 - a) + 127) / 255) << shift;
+        };
+        w0 = 0xFF000000u | mix(16) | mix(8) | mix(0);
       }
   }
   for (std::size_t i = 0; i < want.size(); ++i)

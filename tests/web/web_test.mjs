@@ -235,7 +235,8 @@ try {
   // the campaign screen (a JPEG picture and the captions) and a drive.
   const drive = fs.readFileSync(path.join(here, 'drive.kzs'), 'utf8');
   const campaign = 'wait 500\nclick Label2\nwait 500\nget Button1.enabled\n';
-  const shots = [['campaign screen', campaign, ''], ['drive', drive, ''], ['drive on the 2D canvas', drive, '&canvas=2d']];
+  const shots = [['campaign screen', campaign, ''], ['drive through WebGL', drive, '&canvas=webgl'],
+                 ['drive on the 2D canvas', drive, '&canvas=2d']];
   for (const [name, script, how] of shots) {
     await open('?test' + how);
     const seed = 20;

@@ -144,6 +144,10 @@ void Presenter::presentOnGpu(Compositor& compositor, const Scene& scene, Frame& 
     SDL_UpdateTexture(texture_, &r, f.row(d.y0) + d.x0, f.stride * 4);
   }
   if (!fresh && compositor.damage().empty()) return;
+  renderTexture();
+}
+
+void Presenter::renderTexture() {
   const Rect shown = scaler_.shown();
   const SDL_Rect to{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -159,18 +163,8 @@ void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bo
   }
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
-  bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
-  // While the window is smaller than SDL takes it to be (a window manager
-  // may grow it a moment later, or there is none to do it), ask each frame.
-  if (fresh || shownW_ < s->w || shownH_ < s->h) shownWindowSize(window_, shownW_, shownH_);
-  const int w = std::min(s->w, shownW_), h = std::min(s->h, shownH_);
-  fresh = fresh || w != lw_ || h != lh_;
-  sw_ = s->w, sh_ = s->h;
+  const bool fresh = begin(s, exposed);
   if (fresh) compositor.invalidate();
-  surface_ = s;
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  if (w != lw_ || h != lh_) scaler_.layout(w, h);
-  lw_ = w, lh_ = h;
   const bool direct = s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4 &&
                       s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                       s->pitch % 4 == 0;
@@ -184,11 +178,59 @@ void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bo
   }
   stats.composed(t0);
   rects_.clear();
-  auto* base = static_cast<std::uint8_t*>(s->pixels);
   if (direct) {
     for (const Rect& d : compositor.damage()) rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
-  } else if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
-    for (const Rect& d : compositor.damage()) {
+  } else {
+    blit(s, f, compositor.damage(), fresh);
+  }
+  finish(s);
+}
+
+void Presenter::presentWhole(Frame& f, bool exposed) {
+  if (renderer_) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    if (exposed || w != lw_ || h != lh_) {
+      scaler_.layout(w, h);
+      lw_ = w, lh_ = h;
+    }
+    SDL_UpdateTexture(texture_, nullptr, f.row(0), f.stride * 4);
+    renderTexture();
+    return;
+  }
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return;
+  const bool fresh = begin(s, exposed);
+  rects_.clear();
+  blit(s, f, {Rect{0, 0, f.width, f.height}}, fresh);
+  finish(s);
+}
+
+bool Presenter::begin(SDL_Surface* s, bool exposed) {
+  bool fresh = exposed || s != surface_ || s->w != sw_ || s->h != sh_;
+  // While the window is smaller than SDL takes it to be (a window manager
+  // may grow it a moment later, or there is none to do it), ask each frame.
+  if (fresh || shownW_ < s->w || shownH_ < s->h) shownWindowSize(window_, shownW_, shownH_);
+  const int w = std::min(s->w, shownW_), h = std::min(s->h, shownH_);
+  fresh = fresh || w != lw_ || h != lh_;
+  sw_ = s->w, sh_ = s->h;
+  surface_ = s;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  if (w != lw_ || h != lh_) scaler_.layout(w, h);
+  lw_ = w, lh_ = h;
+  return fresh;
+}
+
+void Presenter::finish(SDL_Surface* s) {
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+}
+
+void Presenter::blit(SDL_Surface* s, Frame& f, const std::vector<Rect>& damage, bool fresh) {
+  auto* base = static_cast<std::uint8_t*>(s->pixels);
+  if (s->w == f.width && s->h == f.height && s->format->BytesPerPixel == 4) {
+    for (const Rect& d : damage) {
       SDL_ConvertPixels(d.x1 - d.x0, d.y1 - d.y0, SDL_PIXELFORMAT_ARGB8888, f.row(d.y0) + d.x0, f.stride * 4,
                         s->format->format, base + static_cast<std::size_t>(d.y0) * s->pitch + d.x0 * 4, s->pitch);
       rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
@@ -201,13 +243,11 @@ void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bo
       rects_.push_back({0, 0, s->w, s->h});
     }
     // Each changed frame rectangle scaled to the window pixels it feeds.
-    for (const Rect& d : compositor.damage()) {
+    for (const Rect& d : damage) {
       const Rect r = scaler_.scale(f, d, out, stride);
       if (!fresh && !r.empty()) rects_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
     }
   }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
 }
 
 }  // namespace kz

@@ -54,12 +54,22 @@ class Presenter {
   // drawn and handed to the display. When the window is exactly the scene's
   // size in the frame's own pixel layout the scene is drawn straight into it.
   void present(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats);
+  // A frame drawn elsewhere (a replay under its bar), shown whole.
+  void presentWhole(Frame& f, bool exposed);
 
   // Window pixel to frame pixel.
   bool toFrame(int wx, int wy, int& fx, int& fy) const;
 
  private:
   void presentOnGpu(Compositor& compositor, const Scene& scene, Frame& f, bool exposed, FrameStats& stats);
+  // The card's copy of the frame to the output, black bars around it.
+  void renderTexture();
+  // Takes the window's surface for a frame: true when it is new or resized
+  // and must be drawn whole.
+  bool begin(SDL_Surface* s, bool exposed);
+  void finish(SDL_Surface* s);
+  // The changed rectangles of a frame of our own into the surface.
+  void blit(SDL_Surface* s, Frame& f, const std::vector<Rect>& damage, bool fresh);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;

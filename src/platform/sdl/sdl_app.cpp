@@ -77,6 +77,8 @@ void SdlWindow::show(Compositor& compositor, const Scene& scene, bool whole, Fra
   shown_->presenter.present(compositor, scene, shown_->frame, whole, stats);
 }
 
+void SdlWindow::showFrame(Frame& frame, bool whole) { shown_->presenter.presentWhole(frame, whole); }
+
 bool SdlWindow::toFrame(int wx, int wy, int& fx, int& fy) const { return shown_->presenter.toFrame(wx, wy, fx, fy); }
 
 // A window of the scene's size when it leaves the full screen.

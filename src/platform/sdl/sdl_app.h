@@ -37,6 +37,7 @@ class SdlWindow : public Screen {
   // The scene scaled to the window with its aspect kept, black bars around
   // it; only what changed is drawn and handed to the display.
   void show(Compositor& compositor, const Scene& scene, bool whole, FrameStats& stats) override;
+  void showFrame(Frame& frame, bool whole) override;
   bool canSwitchFullscreen() const override { return true; }
   bool fullscreen() const override { return fullscreen_; }
   void setFullscreen(bool on) override;

@@ -3,7 +3,8 @@
 // buttons beside or under it), keyboard and mouse, the animation-frame loop,
 // Web Audio, the offline copy. With ?test in the address the game does not
 // start: window.kzTest runs the runner's scripts on a virtual clock instead
-// (the browser test uses it); ?canvas=2d draws without WebGL.
+// (the browser test uses it); ?canvas=2d draws without WebGL, ?canvas=webgl
+// with it even where the processor draws it.
 'use strict';
 (function () {
   var params = new URLSearchParams(location.search);
@@ -88,6 +89,18 @@
     var gl = null, ctx = null, image = null;
     function startGl() {
       if (params.get('canvas') === '2d' || !window.WebGL2RenderingContext) return null;
+      // Drawn by the processor, WebGL costs far more than the 2D canvas
+      // (headless chromium's SwiftShader: all of chromium 2.7 times as much).
+      // A canvas keeps the first kind of context it is asked for: the
+      // question goes to one of its own.
+      if (params.get('canvas') !== 'webgl') {
+        var probe = document.createElement('canvas').getContext('webgl2');
+        var info = probe && probe.getExtension('WEBGL_debug_renderer_info');
+        var renderer = info ? String(probe.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+        var lose = probe && probe.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+        if (/swiftshader|llvmpipe|softpipe|software/i.test(renderer)) return null;
+      }
       var g = canvas.getContext('webgl2', {alpha: false, antialias: false, depth: false, stencil: false,
                                            preserveDrawingBuffer: false, powerPreference: 'low-power'});
       if (!g) return null;

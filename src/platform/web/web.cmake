@@ -79,6 +79,7 @@ target_link_libraries(kz_toolkit PUBLIC kz_flags kz_freetype kz_jpeg kz_zlib)
 file(GLOB KZ_GAME_SRC CONFIGURE_DEPENDS src/shell/*.cpp src/world/*.cpp src/driving/*.cpp src/stops/*.cpp)
 add_library(kz_game STATIC ${KZ_GAME_SRC})
 target_link_libraries(kz_game PUBLIC kz_toolkit)
+set_source_files_properties(src/shell/drive_file.cpp PROPERTIES COMPILE_DEFINITIONS KZ_VERSION="${PROJECT_VERSION}")
 
 # The data tree and the built-in pictures, by the host's art generator.
 set(KZ_DATA_DIR ${CMAKE_BINARY_DIR}/data)
