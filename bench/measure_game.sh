@@ -67,6 +67,9 @@ play_at_top_speed() {
 menu_is_up() {
   [ "$(import -display "$game_disp" -window root -crop "1x1+$(at 400 100 | tr ' ' +)" -format '%[pixel:p{0,0}]' info: 2>/dev/null)" = "$want" ]
 }
+# Looking at the screen grabs all of it, which costs a full-screen X server
+# tens of milliseconds: only a drive longer than a shift (SHIFTS=1) looks,
+# every five seconds.
 drive_at_top_speed() {
   export DISPLAY="$game_disp"
   play_at_top_speed
@@ -76,7 +79,7 @@ drive_at_top_speed() {
       xdotool key --delay 1 --repeat 2 p
       sleep 0.4
       n=$((n + 1))
-      if [ $((n % 5)) -eq 0 ] && menu_is_up; then
+      if [ "${SHIFTS:-0}" = 1 ] && [ $((n % 12)) -eq 0 ] && menu_is_up; then
         xdotool mousemove $(at 61 156) click 1
         sleep 0.3
         play_at_top_speed
@@ -151,7 +154,7 @@ kill "$bpid" "$fpid" 2>/dev/null || true
 if [ -x "$B/kurzovka-pacing" ] && [ -x "$B/tests/wm_close" ]; then
   start_game "$B/kurzovka-pacing"
   sleep 1.5
-  drive_at_top_speed
+  SHIFTS=1 drive_at_top_speed
   sleep "$PACE"
   DISPLAY="$game_disp" "$B/tests/wm_close" Kurzovka
   wait "$gpid" 2>/dev/null || true

@@ -15,7 +15,9 @@ namespace kz {
 
 namespace {
 
-constexpr const char* kRefusedSound = "Zvuky//MimoZastavku.wav";
+// On the air layer beside the design's channel: a click on a locked shift is
+// silent there, and the cue must not cut off what that channel plays.
+constexpr const char* kRefusedSound = "Zvuky/MimoZastavku.wav";
 constexpr std::int64_t kVolumeShownMs = 1000;
 
 // The evaluation of a finished shift is still up: its button has not been pressed.
@@ -55,6 +57,8 @@ void updateGuide(Game& g) {
     g.guide.closingsSeen = g.v.stopIndex;
     showLiveDelay(g);
   }
+  // After the last shift there is no next one: the way on leads to the menu.
+  c.btnVykazDalsi->setCaption(shiftDriven(g) == 9 ? "Pokračovat ▶ hlavní menu" : "Pokračovat ▶ další směna");
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
   c.btnZnovu->setVisible(c.panPoznamka->visible() && g.line.mission(shiftDriven(g)));
   // The best results right-aligned to the left of the campaign panel.
@@ -90,7 +94,7 @@ void sayShiftLocked(Game& g, int mission) {
   // Beside the button, over the description, pointing at the shift clicked.
   why.setTop(missionButton(g, mission).top() - 4);
   why.show();
-  g.play(kRefusedSound);
+  g.layers.air(kRefusedSound);
 }
 
 // The report's way on does exactly what the evaluation's own button does.

@@ -53,6 +53,7 @@ TEST_F(GuideTest, TheReportsButtonConfirmsExactlyAsTheEvaluationsOwnButton) {
     start(std::string(save) + "\r\n");
     arriveAtTerminus(1);
     ASSERT_TRUE(c().btnVykazDalsi->shown());
+    EXPECT_EQ(c().btnVykazDalsi->caption(), "Pokračovat ▶ další směna");
     click(c().btnVykazDalsi);
     EXPECT_EQ(afterConfirming(), byDesign);
     EXPECT_EQ(session->sound().drain(), soundByDesign);
@@ -61,6 +62,15 @@ TEST_F(GuideTest, TheReportsButtonConfirmsExactlyAsTheEvaluationsOwnButton) {
 
 // The player left the evaluation with MENU and opened the campaign screen,
 // whose buttons follow the old save text; then found the evaluation's button.
+TEST_F(GuideTest, AfterTheLastShiftTheWayOnLeadsToTheMenu) {
+  start("9\r\n");
+  arriveAtTerminus(9);
+  EXPECT_EQ(c().btnVykazDalsi->caption(), "Pokračovat ▶ hlavní menu");
+  click(c().btnVykazDalsi);
+  EXPECT_EQ(activity(game()), Activity::Menu);
+  EXPECT_EQ(c().editSave->caption(), "9");
+}
+
 TEST_F(GuideTest, ConfirmingBehindAnOpenCampaignScreenLetsPlayOfferTheNewShift) {
   start("1\r\n");
   arriveAtTerminus(1);
@@ -142,6 +152,7 @@ TEST_F(GuideTest, ALockedShiftSaysWhichShiftOpensItAndStaysLocked) {
     start(std::string(k.save) + "\r\n");
     click(c().Label2);
     session->sound().drain();
+    session->layers().drain();
     std::vector<bool> enabled;
     for (int n = 1; n <= 9; ++n) enabled.push_back(missionButton(n)->enabled());
 
@@ -152,7 +163,11 @@ TEST_F(GuideTest, ALockedShiftSaysWhichShiftOpensItAndStaysLocked) {
       EXPECT_TRUE(c().memoZamceno->shown());
       EXPECT_EQ(c().memoZamceno->lines(), Strings{k.why});
       EXPECT_EQ(game().v.missionNumber, 1);  // the choice stays where it was
-      EXPECT_EQ(session->sound().drain(), Strings{"Zvuky//MimoZastavku.wav"});
+      // The cue is on the air layer: the design's channel stays silent.
+      EXPECT_TRUE(session->sound().drain().empty());
+      const Strings air = session->layers().drain();
+      ASSERT_FALSE(air.empty());
+      EXPECT_TRUE(air.back().ends_with(" air Zvuky/MimoZastavku.wav")) << air.back();
       // Beside the shift clicked, and gone with the next click.
       EXPECT_NEAR(c().memoZamceno->top(), missionButton(k.clicked)->top(), 6);
       click(c().btnMise1);
