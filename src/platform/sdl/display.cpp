@@ -86,7 +86,7 @@ PresentPath choosePresentPath() {
   if (probe) SDL_DestroyWindow(probe);
   if (path.gpuDriver < 0)
     path.said = refused.empty() ? "frames scaled by the processor: no graphics card renderer"
-                                : "frames scaled by the processor: the accelerated renderers there are draw with "
+                                : "frames scaled by the processor: the accelerated renderers here draw with "
                                       "the processor too (" + refused + ")";
   return path;
 }
