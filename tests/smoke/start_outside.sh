@@ -48,7 +48,8 @@ status=$?
 set -e
 gpid=""
 [ "$status" != 0 ] || fail "the game exited 0 without its data"
-sleep 0.3
+# The server drops the window once it sees the connection closed.
+for _ in $(seq 50); do [ "$(windows)" = 0 ] && break; sleep 0.1; done
 [ "$(windows)" = 0 ] || fail "a window was left behind"
 
 # From another folder the game finds the tree beside it, writes its save there
