@@ -25,6 +25,7 @@
 #include "shell/handlers.h"
 #include "shell/player_files.h"
 #include "shell/replay_view.h"
+#include "shell/road_sound.h"
 #include "shell/settings.h"
 #include "toolkit/clock.h"
 #include "toolkit/font.h"
@@ -184,6 +185,8 @@ class DesktopDriver {
       if (driver.quit()) game_.close();
     }
     away_ += clock_.nowMs() - left;
+    // The drive played at its own volumes: the player's again.
+    applyVolumes(game_);
     loop_.expose();
   }
 

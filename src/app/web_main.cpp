@@ -10,6 +10,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/loop.h"
@@ -22,6 +24,8 @@
 #include "shell/gamepad.h"
 #include "shell/handlers.h"
 #include "shell/player_files.h"
+#include "shell/replay_view.h"
+#include "shell/road_sound.h"
 #include "shell/savefile.h"
 #include "toolkit/font.h"
 
@@ -43,6 +47,10 @@ struct WebGame {
   std::unique_ptr<GameLoop> loop;
   CanvasScreen screen;
   double origin = 0;
+  // A drive being watched over the game, which stands meanwhile: its clock
+  // is the page's less the time spent watching.
+  std::unique_ptr<ReplayView> view;
+  std::int64_t away = 0, watchFrom = 0;
 };
 
 std::unique_ptr<WebGame> gWeb;
@@ -64,6 +72,37 @@ void guarded(F&& f) {
     gFailed = true;
     gWeb->box.show("Kurzovka", "");
   }
+}
+
+// Starts watching the drive in `file` at the page's `real` ms; a file that
+// cannot be played is said, and the game goes on.
+void watch(WebGame& w, const std::string& file, std::int64_t real) {
+  auto drive = loadDrive(file);
+  if (auto* why = std::get_if<std::string>(&drive)) {
+    w.errors.report(*why);
+    return;
+  }
+  const Settings settings = w.game->settings;
+  w.view = std::make_unique<ReplayView>(
+      Services{w.assets, w.sound, w.errors, &w.fonts, "", 0, "", settings, "", &w.layers, "", false}, w.fonts,
+      std::get<Drive>(std::move(drive)));
+  w.watchFrom = real;
+}
+
+// One frame of the drive being watched; when it is over, the game again.
+std::int64_t watchFrame(WebGame& w, std::int64_t real) {
+  w.view->step(real);
+  if (w.view->done()) {
+    w.view.reset();
+    // The drive played at its own volumes: the player's again.
+    applyVolumes(*w.game);
+    w.away += real - w.watchFrom;
+    w.loop->expose();
+    return real;
+  }
+  if (w.view->dirty()) w.screen.blit(w.view->frame(), {{0, 0, kSceneWidth, kSceneHeight}});
+  const std::int64_t wake = w.view->nextWake(real);
+  return w.view->dirty() ? real + 16 : wake;
 }
 
 }  // namespace
@@ -90,6 +129,7 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
     // Said once, at the start: what this run cannot keep, and why.
     for (const std::string& warning : w.files.warnings()) w.errors.report(warning);
     w.loop = std::make_unique<GameLoop>(*w.game, w.fonts, LoopPace{});
+    w.game->canWatch = true;
   });
 }
 
@@ -101,17 +141,50 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
 EMSCRIPTEN_KEEPALIVE int kz_frame(double now) {
   int wait = -1;
   guarded([&](WebGame& w) {
-    const auto t = static_cast<std::int64_t>(now - w.origin);
+    const auto real = static_cast<std::int64_t>(now - w.origin);
+    if (w.view) {
+      const std::int64_t wake = watchFrame(w, real);
+      wait = wake < 0 ? 1000 : static_cast<int>(std::clamp<std::int64_t>(wake - real, 0, 1000));
+      return;
+    }
+    const std::int64_t t = real - w.away;
     const std::int64_t wake = w.loop->step(t, &w.screen);
     if (w.game->closed()) return;
+    if (!w.game->watchRequest.empty()) {
+      watch(w, std::exchange(w.game->watchRequest, std::string()), real);
+      wait = 0;
+      return;
+    }
     wait = wake < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(wake - t, 1000));
   });
   return gFailed ? -1 : wait;
 }
 
+// A drive file the player opened in the page (written to `path`), watched
+// over the game.
+EMSCRIPTEN_KEEPALIVE void kz_watch(const char* path, double now) {
+  guarded([&](WebGame& w) {
+    if (w.view) return;
+    // Opening a file leaves the page's window as leaving it does: a drive pauses.
+    w.game->loseFocus();
+    watch(w, path, static_cast<std::int64_t>(now - w.origin));
+  });
+}
+// Whether a drive is being watched: then the page's keys go to kz_watch_key.
+EMSCRIPTEN_KEEPALIVE int kz_watching() { return gWeb && gWeb->view ? 1 : 0; }
+// The watcher's keys: ' ' pause, '1' '2' '4' '8' the speed, 27 (Escape) leave.
+EMSCRIPTEN_KEEPALIVE void kz_watch_key(int key) {
+  guarded([&](WebGame& w) {
+    if (!w.view) return;
+    if (key == 27) w.view->leave();
+    if (key == ' ') w.view->togglePause();
+    if (key == '1' || key == '2' || key == '4' || key == '8') w.view->setSpeed(key - '0');
+  });
+}
+
 // A letter's key went down (`repeat`: by the keyboard's auto-repeat) or up.
 EMSCRIPTEN_KEEPALIVE void kz_key_down(int letter, int repeat) {
-  guarded([&](WebGame& w) { w.game->keyDown(static_cast<char>(letter), repeat != 0); });
+  guarded([&](WebGame& w) { if (!w.view) w.game->keyDown(static_cast<char>(letter), repeat != 0); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_key_up(int letter) {
   guarded([&](WebGame& w) { w.game->keyUp(static_cast<char>(letter)); });
@@ -119,16 +192,17 @@ EMSCRIPTEN_KEEPALIVE void kz_key_up(int letter) {
 // Escape pauses the drive and goes on with it; the page losing the focus (or
 // being hidden) pauses it, as the desktop window losing it does.
 EMSCRIPTEN_KEEPALIVE void kz_escape() {
-  guarded([](WebGame& w) { w.game->pressEscape(); });
+  guarded([](WebGame& w) { if (!w.view) w.game->pressEscape(); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_deactivate() {
-  guarded([](WebGame& w) { w.game->loseFocus(); });
+  guarded([](WebGame& w) { if (!w.view) w.game->loseFocus(); });
 }
 // A control of a game controller went down or up (`control` in the order of
 // PadControl), or the controller went away; `now` is the page's clock.
 EMSCRIPTEN_KEEPALIVE void kz_pad(int pad, int control, int down, double now) {
   if (control < 0 || control > static_cast<int>(PadControl::RightTrigger)) return;
   guarded([&](WebGame& w) {
+    if (w.view) return;
     w.loop->pad().set(*w.game, pad, static_cast<PadControl>(control), down != 0,
                       w.loop->gameTime(static_cast<std::int64_t>(now - w.origin)));
   });
@@ -139,24 +213,34 @@ EMSCRIPTEN_KEEPALIVE void kz_pad_gone(int pad) {
 // F5 to F10 turn the engine, the announcements and the effects down and up,
 // as on the desktop.
 EMSCRIPTEN_KEEPALIVE void kz_function_key(int n) {
-  guarded([&](WebGame& w) { w.loop->functionKey(n, false, &w.screen); });
+  guarded([&](WebGame& w) { if (!w.view) w.loop->functionKey(n, false, &w.screen); });
 }
 EMSCRIPTEN_KEEPALIVE void kz_click(int x, int y) {
-  guarded([&](WebGame& w) { w.game->click(x, y); });
+  guarded([&](WebGame& w) {
+    if (w.view)
+      w.view->click(x, y);
+    else
+      w.game->click(x, y);
+  });
 }
 EMSCRIPTEN_KEEPALIVE void kz_move(int x, int y) {
-  guarded([&](WebGame& w) { w.game->mouseMove(x, y); });
+  guarded([&](WebGame& w) {
+    if (!w.view) w.game->mouseMove(x, y);
+  });
 }
 // A state of the running game for the page's test: "NAME.shown",
 // "NAME.enabled", "NAME.caption" or "NAME.box" (left top width height in the
-// frame) of a control, or a game variable.
+// frame) of a control, a game variable, or "replay".
 EMSCRIPTEN_KEEPALIVE const char* kz_query(const char* what) {
   gReply.clear();
   if (!gWeb || !gWeb->game) return gReply.c_str();
   Game& g = *gWeb->game;
   const std::string q(what);
   const std::size_t dot = q.find('.');
-  if (dot == std::string::npos) {
+  if (q == "replay") {
+    // The drive being watched: "playing", "over" (its end on screen) or "".
+    if (gWeb->view) gReply = gWeb->view->over() ? "over" : "playing";
+  } else if (dot == std::string::npos) {
     if (std::int32_t* v = findVar(g.v, q)) gReply = std::to_string(*v);
   } else if (const Control* c = g.scene.find(q.substr(0, dot))) {
     const std::string prop = q.substr(dot + 1);

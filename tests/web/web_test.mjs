@@ -258,12 +258,67 @@ try {
           `${name}: the canvas (${kind}) matches the native shot (${differing} pixels differ by more than 8, worst ${worst})`);
   }
 
+  // A kept drive (the runner's recording, where the game keeps the best of
+  // shift 1) is listed in the Jízdy box and downloads as the very same bytes.
+  const recorded = await page.evaluate(() => {
+    Module.FS.mkdirTree('/persist/Jizdy');
+    Module.FS.writeFile('/persist/Jizdy/poznamka.txt', 'not a drive');
+    window.kzTest.run('wait 1500\nclick Label2\nwait 500\nrecord /persist/Jizdy/smena1-rekord.jizda\n', 1);
+    return btoa(String.fromCharCode.apply(null, Module.FS.readFile('/persist/Jizdy/smena1-rekord.jizda')));
+  });
+
   // The save: written by the game's closing handler, still there after a reload.
   const saved = await page.evaluate(() => window.kzTest.run('set editSave.caption 3\nclose\n', 1));
   check(saved === '', 'the test mode closes the game');
   await page.waitForFunction(() => Module.kzStored > 0 && Module.kzStoreIdle(), null, { timeout: 10000 });
   await open('');
   check(await query('editSave.caption') === '3', 'the save survives a reload');
+  await page.click('#drives summary');
+  const listed = await page.locator('#drives li').allInnerTexts();
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#drives li a')]);
+  const got = fs.readFileSync(await download.path());
+  check(JSON.stringify(listed) === '["Směna 1: rekord"]' && download.suggestedFilename() === 'smena1-rekord.jizda' &&
+        got.toString('latin1').startsWith('kurzovka-jizda 1\n') && got.equals(Buffer.from(recorded, 'base64')),
+        `the Jízdy box lists the kept drive (${listed.join(', ')}) and downloads its bytes (${got.length} B)`);
+
+  // A drive the runner recorded, opened in the page, plays to its end at 8x
+  // and ends on the runner's last frame (outside the watch bar); then the
+  // menu again. A damaged copy says the game's message and plays nothing.
+  {
+    const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kz-web-drive-'));
+    const file = path.join(tmp, 'smena1-posledni.jizda');
+    const native = nativeShot(`${drive}\nrecord ${file}`, 20);
+    const bytes = fs.readFileSync(file);
+    fs.rmSync(tmp, { recursive: true });
+    await page.setInputFiles('#drives input[type=file]', { name: 'moje.jizda', mimeType: 'text/plain', buffer: bytes });
+    await page.waitForFunction(() => window.kzQuery('replay') === 'playing', null, { timeout: 5000 });
+    await page.keyboard.press('8');
+    await page.waitForFunction(() => window.kzQuery('replay') === 'over', null, { timeout: 20000 });
+    await page.waitForTimeout(300);
+    const rgba = await pixels(page);
+    let differing = 0;
+    for (let y = 0; y < 600; ++y)
+      for (let x = 0; x < 800; ++x) {
+        if (x >= 484 && x < 796 && y >= 166 && y < 234) continue;  // the watch bar
+        const i = y * 800 + x;
+        for (let c = 0; c < 3; ++c) if (Math.abs(rgba[i * 4 + c] - native.rgb[i * 3 + c]) > 8) { ++differing; break; }
+      }
+    await page.waitForFunction(() => window.kzQuery('replay') === '', null, { timeout: 10000 });
+    check(differing <= 800 * 600 / 1000 && await query('MainMenu.shown') === '1',
+          `an opened drive plays to the runner's last frame (${differing} pixels differ) and leaves to the menu`);
+    const damaged = Buffer.from(bytes);
+    damaged[damaged.length >> 1] ^= 1;
+    await page.evaluate((b64) => {  // dropped on the page
+      const t = new DataTransfer();
+      t.items.add(new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], 'zkazena.jizda'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: t, bubbles: true, cancelable: true }));
+    }, damaged.toString('base64'));
+    await page.waitForFunction(() => !document.getElementById('box').hidden, null, { timeout: 5000 });
+    const said = await boxText(page);
+    check(said.includes('Soubor „/tmp/otevrena/zkazena.jizda“ není celý záznam jízdy Kurzovky') && await query('replay') === '',
+          `a damaged drive file dropped on the page is said in the box and not played (${said.replace(/\n/g, ' ')})`);
+    await page.click('#box button');
+  }
   const kept = await page.evaluate(() => Module.kzSound.engineBus.gain.value);
   check(Math.abs(kept - quieter) < 1e-6 && quieter < sound.mix,
         `the settings survive a reload (engine mixed at ${sound.mix.toFixed(3)}, after F5 ${kept.toFixed(3)})`);

@@ -419,6 +419,17 @@
     wakeAudio();
     if (!running || e.ctrlKey || e.altKey || e.metaKey) return;
     var named = namedKey(e);
+    // Watching a drive: Esc leaves, the space pauses, 1 2 4 8 set the speed.
+    if (Module._kz_watching()) {
+      var watchKey = named === 'Escape' ? 27 : e.key === ' ' ? 32 : /^[1248]$/.test(e.key) ? e.key.charCodeAt(0) : 0;
+      if (watchKey || named === 'F11') {
+        e.preventDefault();
+        if (e.repeat) return;
+        if (named === 'F11') toggleFullscreen();
+        else game(function () { Module._kz_watch_key(watchKey); });
+        return;
+      }
+    }
     if (named === 'F11') {
       e.preventDefault();
       if (!e.repeat) toggleFullscreen();
@@ -557,6 +568,84 @@
     sleeping = 0;
     requestAnimationFrame(frame);
   }
+
+  // The drives the game keeps in /persist/Jizdy (the last and the best of
+  // each shift): listed when the Jízdy box is opened, each downloaded as the
+  // file the game wrote.
+  var drives = document.getElementById('drives');
+  function driveList() {
+    var names = [];
+    try {
+      names = Module.FS.readdir('/persist/Jizdy');
+    } catch (e) {}  // nothing kept yet
+    var kept = names.map(function (name) { return /^smena([1-9])-(posledni|rekord)\.jizda$/.exec(name); })
+      .filter(Boolean)
+      .sort(function (a, b) { return a[1] - b[1] || (a[2] === 'rekord' ? -1 : 1); });
+    var list = drives.querySelector('.list');
+    if (!kept.length) return list.replaceChildren(para('Zatím tu není žádná uložená jízda. Odjeď směnu.'));
+    var ul = document.createElement('ul');
+    kept.forEach(function (m) {
+      var li = document.createElement('li');
+      var a = document.createElement('a');
+      a.href = '#';
+      a.download = m[0];
+      a.textContent = 'Směna ' + m[1] + ': ' + (m[2] === 'rekord' ? 'rekord' : 'poslední jízda');
+      a.addEventListener('click', function (e) {
+        e.preventDefault();
+        var bytes;
+        try {
+          bytes = Module.FS.readFile('/persist/Jizdy/' + m[0]);
+        } catch (err) {
+          return note('Jízdu se nepodařilo stáhnout.', 'Soubor ' + m[0] + ' už ve hře není.');
+        }
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+        link.download = m[0];
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+      });
+      li.appendChild(a);
+      ul.appendChild(li);
+    });
+    list.replaceChildren(ul);
+  }
+  drives.addEventListener('toggle', function () {
+    if (drives.open && Module.FS) driveList();
+    fit();  // the help grew or shrank: the picture takes what is left
+  });
+  // A drive file the player opens (the picker, or dropped on the page) plays
+  // over the game, as the report's Záznam does. Past the largest drive the
+  // game reads, the rest is not read in: the game says the file is too big.
+  function openDrive(file) {
+    if (!running || !file) return;
+    file.slice(0, 16 * 1024 * 1024 + 1).arrayBuffer().then(function (buffer) {
+      // Under its own name, which the game's message names.
+      var at = '/tmp/otevrena/' + (file.name.replace(/[\/\0]/g, '_') || 'jizda');
+      game(function () {
+        Module.FS.mkdirTree('/tmp/otevrena');
+        Module.FS.writeFile(at, new Uint8Array(buffer));
+        Module.ccall('kz_watch', null, ['string', 'number'], [at, clock()]);
+        Module.FS.unlink(at);
+      });
+    }, function () {
+      note('Soubor se nepodařilo přečíst.', 'Prohlížeč soubor ' + file.name + ' nevydal.');
+    });
+  }
+  var picker = drives.querySelector('input[type=file]');
+  picker.addEventListener('change', function () {
+    openDrive(picker.files[0]);
+    picker.value = '';
+  });
+  document.addEventListener('dragover', function (e) {
+    if (e.dataTransfer && Array.prototype.indexOf.call(e.dataTransfer.types, 'Files') >= 0) e.preventDefault();
+  });
+  document.addEventListener('drop', function (e) {
+    if (!e.dataTransfer || !e.dataTransfer.files.length) return;
+    e.preventDefault();
+    openDrive(e.dataTransfer.files[0]);
+  });
 
   // After main(), which enters the data tree. Then the page looks for a new
   // build itself: the browser's own look, made while the page loads, may
