@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picture.h"
+#include "shell/line_file.h"
 
 namespace ag {
 
@@ -15,13 +16,14 @@ namespace ag {
 using Gallery = std::vector<std::pair<std::string, const Picture*>>;
 using PictureIndex = std::map<std::string, const Picture*>;
 
-void writeSheet(const std::string& file, const Gallery& gallery);
+// The mock-ups show line 20.
+void writeSheet(const std::string& file, const Gallery& gallery, const kz::LineFile& line20);
 
 // A mock-up of one screen, composed from the pictures at their window places.
 struct Mockup {
   std::string title;
   Picture picture;
 };
-std::vector<Mockup> makeMockups(const PictureIndex& pictures);
+std::vector<Mockup> makeMockups(const PictureIndex& pictures, const kz::LineFile& line20);
 
 }  // namespace ag
