@@ -110,7 +110,7 @@ void drawScene(cairo_t* cr, const SceneLayout& s) {
     const BusModel& m = kBusModels[static_cast<std::size_t>(s.model)];
     cairo_translate(cr, s.busX, s.roadY - (m.wheelY + kWheelRadius) * s.busScale + 2);
     cairo_scale(cr, s.busScale, s.busScale);
-    drawBus(cr, m, kLiveries[static_cast<std::size_t>(s.livery)]);
+    drawBus(cr, m, kLiveries[static_cast<std::size_t>(s.livery)], true, false, s.board);
     cairo_restore(cr);
   }
 }
@@ -208,6 +208,8 @@ Picture missionPicture(const LineArt& line, const kz::LineShift& sh) {
                 262,
                 330,
                 3000.0 * sh.number};
+  s.board = {std::to_string(line.number()), upperCase(line.file.stops.back().name),
+             upperCase(line.file.stops.front().name)};
   drawScene(cr, s);
   // Ground for the livery preview at the bottom right.
   rect(cr, 0, 352, 500, 47);

@@ -88,6 +88,17 @@ constexpr Tag kTags[20] = {
 
 constexpr double kRailDash[] = {6, 6};
 
+// Strokes the current path as a railway: dark, with white sleepers' gaps.
+void rails(cairo_t* cr) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  stroke(cr, hex(0x3A3A44), 3);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+  cairo_set_dash(cr, kRailDash, 2, 0);
+  stroke(cr, pal::kWhite, 1.6);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void paperAndGrid(cairo_t* cr) {
   rect(cr, 0, 0, 505, 401);
   setColor(cr, kPaper);
@@ -151,11 +162,7 @@ void waterAndRails(cairo_t* cr) {
   const std::pair<double, double> rail[] = {{505, 240}, {455, 270}, {400, 330}, {330, 340},
                                             {250, 330}, {120, 250}, {0, 230}};
   smoothPath(cr, rail, 7);
-  stroke(cr, hex(0x3A3A44), 3);
-  smoothPath(cr, rail, 7);
-  cairo_set_dash(cr, kRailDash, 2, 0);
-  stroke(cr, pal::kWhite, 1.6);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  rails(cr);
   // Other roads.
   for (auto seg : {std::array<double, 4>{0, 300, 160, 234},
                    {192, 210, 230, 400},
@@ -192,14 +199,22 @@ Box labelBox(cairo_t* cr, const Point& at, const Tag& t, const std::string& name
   return {left - 2, y - 10, left + w + 2, y + 3};
 }
 
-// The points along the drawn line, a few pixels apart.
-Points along(const Points& pts) {
+// Points along the drawn line (the curve smoothPath draws), a few pixels apart.
+Points along(const Points& p) {
   Points out;
-  for (std::size_t i = 0; i + 1 < pts.size(); ++i)
-    for (int k = 0; k < 8; ++k)
-      out.push_back({pts[i].first + (pts[i + 1].first - pts[i].first) * k / 8,
-                     pts[i].second + (pts[i + 1].second - pts[i].second) * k / 8});
-  out.push_back(pts.back());
+  const int n = static_cast<int>(p.size());
+  for (int i = 0; i + 1 < n; ++i) {
+    auto p0 = p[std::max(0, i - 1)], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(n - 1, i + 2)];
+    const Point c1{p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6};
+    const Point c2{p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6};
+    for (int k = 0; k < 16; ++k) {
+      const double t = k / 16.0, u = 1 - t;
+      const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      out.push_back({a * p1.first + b * c1.first + c * c2.first + d * p2.first,
+                     a * p1.second + b * c1.second + c * c2.second + d * p2.second});
+    }
+  }
+  out.push_back(p.back());
   return out;
 }
 
@@ -223,7 +238,8 @@ std::vector<Tag> placeNames(cairo_t* cr, const kz::LineFile& line, const Points&
       for (const Box& t : taken) cost += t.overlaps(b) ? 100 : 0;
       for (const Box& l : kLegendBoxes) cost += l.overlaps(b) ? 100 : 0;
       for (const Point& p : pts) cost += b.holds(p) ? 50 : 0;
-      for (const Point& p : route) cost += b.holds(p) ? 3 : 0;
+      const Box wider{b.x0 - 3, b.y0 - 3, b.x1 + 3, b.y1 + 3};
+      for (const Point& p : route) cost += wider.holds(p) ? 10 : 0;
       if (cost < bestCost) bestCost = cost, best = k;
     }
     out.push_back(kPlaces[best]);
@@ -254,7 +270,40 @@ void lineThroughTheStops(cairo_t* cr, const LineArt& line) {
   }
 }
 
-// Paper and grid, then fields and woods where the line does not run, and the
+// Where the line crosses a railway: the middle of each stretch of road with
+// a train, placed between the stops by distance; and the way the line runs there.
+struct Crossing {
+  Point at, along;
+};
+std::vector<Crossing> railwayCrossings(const kz::LineFile& line) {
+  std::vector<Crossing> out;
+  const Points pts = stopPoints(line);
+  for (const kz::LineRoad& r : line.road) {
+    if (r.extra != kz::LineRoadExtra::Train) continue;
+    const double d = (r.lower + r.upper) / 2.0;
+    std::size_t i = 0;
+    while (i + 2 < pts.size() && line.stops[i + 1].distance < d) ++i;
+    const double d0 = line.stops[i].distance, d1 = line.stops[i + 1].distance;
+    const double t = std::clamp((d - d0) / (d1 - d0), 0.0, 1.0);
+    const Point a = pts[i], b = pts[i + 1];
+    out.push_back({{a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t},
+                   {b.first - a.first, b.second - a.second}});
+  }
+  return out;
+}
+
+// A railway across the whole map, square to the line where it crosses it.
+void railway(cairo_t* cr, const Crossing& c) {
+  const double len = std::max(1.0, std::hypot(c.along.first, c.along.second));
+  const double nx = -c.along.second / len, ny = c.along.first / len;
+  cairo_move_to(cr, c.at.first - nx * 700, c.at.second - ny * 700);
+  cairo_curve_to(cr, c.at.first - nx * 200 + ny * 40, c.at.second - ny * 200 - nx * 40, c.at.first - nx * 60,
+                 c.at.second - ny * 60, c.at.first, c.at.second);
+  cairo_line_to(cr, c.at.first + nx * 700, c.at.second + ny * 700);
+  rails(cr);
+}
+
+// Paper and grid, then fields and woods where the line does not run, the
 // town where the line's platform stops gather.
 void countrysideAround(cairo_t* cr, const LineArt& l) {
   paperAndGrid(cr);
@@ -302,12 +351,8 @@ void countrysideAround(cairo_t* cr, const LineArt& l) {
   }
 }
 
-// Draws `s` at `px`, or smaller where it would be wider than `room`.
-void fitted(cairo_t* cr, double x, double y, const std::string& s, Face f, double px, double room, Align a) {
-  useFont(cr, f, px);
-  const double w = textWidth(cr, s);
-  if (w > room) useFont(cr, f, px * room / w);
-  text(cr, x, y, s, a);
+void railwaysAround(cairo_t* cr, const LineArt& l) {
+  for (const Crossing& c : railwayCrossings(l.file)) railway(cr, c);
 }
 
 // Title (the line's number and its name, split at its dash), legend, north
@@ -322,10 +367,10 @@ void legend(cairo_t* cr, const LineArt& l) {
   roundedRect(cr, 338, 15, 34, 30, 4);
   paint(cr, kRoute, Look{0, 0.2, 0.1});
   setColor(cr, pal::kWhite);
-  fitted(cr, 355, 38, number, Face::Black, 20, 30, Align::Centre);
+  fittedText(cr, 355, 38, number, Face::Black, 20, 30, Align::Centre);
   setColor(cr, hex(0x2A2630));
-  fitted(cr, 380, 27, first, Face::SansBold, 11, 112, Align::Left);
-  fitted(cr, 380, 42, second, Face::SansBold, 11, 112, Align::Left);
+  fittedText(cr, 380, 27, first, Face::SansBold, 11, 112, Align::Left);
+  fittedText(cr, 380, 42, second, Face::SansBold, 11, 112, Align::Left);
   roundedRect(cr, 8, 330, 150, 62, 5);
   paint(cr, pal::kWhite, Look{1.0, 0, 0.05}.withLine(hex(0x8A8478)));
   useFont(cr, Face::Sans, 9);
@@ -337,14 +382,12 @@ void legend(cairo_t* cr, const LineArt& l) {
   paint(cr, pal::kWhite, Look{1.4, 0, 0}.withLine(hex(0x2A2630)));
   setColor(cr, hex(0x2A2630));
   text(cr, 44, 361, "zastávka");
-  line(cr, 16, 373, 36, 373);
-  stroke(cr, hex(0x3A3A44), 3);
-  line(cr, 16, 373, 36, 373);
-  cairo_set_dash(cr, kRailDash, 2, 0);
-  stroke(cr, pal::kWhite, 1.6);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  setColor(cr, hex(0x2A2630));
-  text(cr, 44, 376, "železnice");
+  if (l.handMade() || !railwayCrossings(l.file).empty()) {
+    line(cr, 16, 373, 36, 373);
+    rails(cr);
+    setColor(cr, hex(0x2A2630));
+    text(cr, 44, 376, "železnice");
+  }
   line(cr, 100, 386, 150, 386);
   stroke(cr, hex(0x2A2630), 2);
   text(cr, 112, 382, "1 km");
@@ -362,6 +405,7 @@ Picture routeMap(const LineArt& l) {
     waterAndRails(cr);
   } else {
     countrysideAround(cr, l);
+    railwaysAround(cr, l);
   }
   lineThroughTheStops(cr, l);
   legend(cr, l);

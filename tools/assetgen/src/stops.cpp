@@ -95,10 +95,9 @@ void display(cairo_t* cr, double cx, double y, double s, const std::string& depa
   roundedRect(cr, cx - 46 * s, y, 92 * s, 14 * s, 2 * s);
   paint(cr, hex(0x15171B), Look{1.0, 0.2, 0.1});
   useFont(cr, Face::SansCondBold, 8 * s);
-  const double room = 84 * s - textWidth(cr, "3 min") - 4 * s, wide = textWidth(cr, departure);
+  const double room = 84 * s - textWidth(cr, "3 min") - 4 * s;
   setColor(cr, hex(0xFFA21F));
-  if (wide > room) useFont(cr, Face::SansCondBold, 8 * s * room / wide);
-  text(cr, cx - 42 * s, y + 10.5 * s, departure);
+  fittedText(cr, cx - 42 * s, y + 10.5 * s, departure, Face::SansCondBold, 8 * s, room);
   useFont(cr, Face::SansCondBold, 8 * s);
   text(cr, cx + 42 * s, y + 10.5 * s, "3 min", Align::Right);
   line(cr, cx - 20 * s, y, cx - 20 * s, y - 4 * s);

@@ -29,15 +29,6 @@ struct Grid {
   double bottom() const { return kTop + kHeadH + rows * rowH; }
 };
 
-// Draws `s` at `px`, or smaller where it would be wider than `room`.
-void fitted(cairo_t* cr, double x, double y, const std::string& s, Face f, double px, double room,
-            Align a = Align::Left) {
-  useFont(cr, f, px);
-  const double w = textWidth(cr, s);
-  if (w > room) useFont(cr, f, px * room / w);
-  text(cr, x, y, s, a);
-}
-
 // The line number in its box and the direction.
 void header(cairo_t* cr, const kz::LineFile& line) {
   rect(cr, 0, 0, 393, 489);
@@ -51,9 +42,9 @@ void header(cairo_t* cr, const kz::LineFile& line) {
   roundedRect(cr, 10, 9, 54, 38, 4);
   paint(cr, kInk, Look::flat(0));
   setColor(cr, pal::kWhite);
-  fitted(cr, 37, 39, std::to_string(line.number), Face::Black, 30, 48, Align::Centre);
+  fittedText(cr, 37, 39, std::to_string(line.number), Face::Black, 30, 48, Align::Centre);
   setColor(cr, kInk);
-  fitted(cr, 74, 26, line.stops.front().name + " → " + line.stops.back().name, Face::SansBold, 15, 310);
+  fittedText(cr, 74, 26, line.stops.front().name + " → " + line.stops.back().name, Face::SansBold, 15, 310);
   useFont(cr, Face::Sans, 9.5);
   text(cr, 74, 42, "JÍZDNÍ ŘÁD · platí v pracovní dny");
 }
@@ -70,7 +61,7 @@ void columnHeads(cairo_t* cr, const std::vector<LineShift>& shifts) {
     text(cr, x + kColW / 2, kTop + 14, std::to_string(shifts[k].startHour), Align::Centre);
     useFont(cr, Face::SansCondBold, 8.5);
     setColor(cr, kRed);
-    fitted(cr, x + kColW / 2, kTop + 25, shifts[k].variant, Face::SansCondBold, 8.5, kColW - 2, Align::Centre);
+    fittedText(cr, x + kColW / 2, kTop + 25, shifts[k].variant, Face::SansCondBold, 8.5, kColW - 2, Align::Centre);
   }
   useFont(cr, Face::SansBold, 9);
   setColor(cr, kInk);
@@ -93,7 +84,7 @@ void stopRow(cairo_t* cr, const Grid& g, int i, const kz::LineFileStop& stop, co
   }
   const int m = stop.minute;
   setColor(cr, kInk);
-  fitted(cr, kLeft + 4, base, stop.name, i == 0 || i == g.rows - 1 ? Face::SansBold : Face::Sans, 9.5 * g.scale,
+  fittedText(cr, kLeft + 4, base, stop.name, i == 0 || i == g.rows - 1 ? Face::SansBold : Face::Sans, 9.5 * g.scale,
          kNameW - 26);
   useFont(cr, Face::Sans, 8.5 * g.scale);
   setColor(cr, hex(0x6A6470));
