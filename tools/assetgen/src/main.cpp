@@ -181,7 +181,7 @@ void generateTree(const fs::path& dataDir, const fs::path& builtinDir, const fs:
   }
   removeStale(dataDir, catalogue.all());
   if (!sheet.parent_path().empty()) fs::create_directories(sheet.parent_path());
-  ag::writeSheet(sheet.string(), gallery, lines.front().file);
+  ag::writeSheet(sheet.string(), gallery, lines);
 }
 
 // One line's own files into a data tree that holds the shared ones.

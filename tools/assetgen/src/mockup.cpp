@@ -338,14 +338,17 @@ std::vector<Mockup> backdrop(const PictureIndex& pics, const kz::LineFile& line)
         cairo_paint(cr);
         cairo_surface_destroy(surf);
       }
-    out.push_back({"the backdrop from " + std::to_string(static_cast<int>(x0)) + " (half size)", cv.finish()});
+    out.push_back({"line " + std::to_string(line.number) + ", the backdrop from " + std::to_string(static_cast<int>(x0)) +
+                       " (half size)",
+                   cv.finish()});
   }
   return out;
 }
 
 }  // namespace
 
-std::vector<Mockup> makeMockups(const PictureIndex& pics, const kz::LineFile& line20) {
+std::vector<Mockup> makeMockups(const PictureIndex& pics, const std::vector<LineArt>& lines) {
+  const kz::LineFile& line20 = lines.front().file;
   std::vector<Mockup> out;
   // At Hradbařov (stop 3, a shelter) with the doors open.
   out.push_back(drive(pics, line20,
@@ -368,7 +371,8 @@ std::vector<Mockup> makeMockups(const PictureIndex& pics, const kz::LineFile& li
   out.push_back(campaign(pics, line20, 9));
   out.push_back(mapOverlay(pics, line20, nabrezi, 169, 282));
   out.push_back(credits(pics));
-  for (Mockup& m : backdrop(pics, line20)) out.push_back(std::move(m));
+  for (const LineArt& line : lines)
+    for (Mockup& m : backdrop(pics, line.file)) out.push_back(std::move(m));
   return out;
 }
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "line_art.h"
 #include "picture.h"
-#include "shell/line_file.h"
 
 namespace ag {
 
@@ -16,14 +16,14 @@ namespace ag {
 using Gallery = std::vector<std::pair<std::string, const Picture*>>;
 using PictureIndex = std::map<std::string, const Picture*>;
 
-// The mock-ups show line 20.
-void writeSheet(const std::string& file, const Gallery& gallery, const kz::LineFile& line20);
+// The mock-ups show line 20's screens and every line's backdrop (line 20 first).
+void writeSheet(const std::string& file, const Gallery& gallery, const std::vector<LineArt>& lines);
 
 // A mock-up of one screen, composed from the pictures at their window places.
 struct Mockup {
   std::string title;
   Picture picture;
 };
-std::vector<Mockup> makeMockups(const PictureIndex& pictures, const kz::LineFile& line20);
+std::vector<Mockup> makeMockups(const PictureIndex& pictures, const std::vector<LineArt>& lines);
 
 }  // namespace ag
