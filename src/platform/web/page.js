@@ -3,12 +3,15 @@
 // buttons beside or under it), keyboard and mouse, the animation-frame loop,
 // Web Audio, the offline copy. With ?test in the address the game does not
 // start: window.kzTest runs the runner's scripts on a virtual clock instead
-// (the browser test uses it); ?canvas=2d draws without WebGL, ?canvas=webgl
-// with it even where the processor draws it.
+// (the browser test uses it). With ?virtual=SEED the game starts seeded, on a
+// clock that moves only when the test calls window.kzAdvance(ms) (the test
+// plays a whole shift so). ?canvas=2d draws without WebGL, ?canvas=webgl with
+// it even where the processor draws it.
 'use strict';
 (function () {
   var params = new URLSearchParams(location.search);
   var testMode = params.has('test');
+  var virtual = params.has('virtual'), virtualNow = 0;
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
   var running = false;
@@ -358,7 +361,7 @@
     window.kzWhole = true;
     stood += performance.now() - stoodSince;
     held.splice(0).forEach(function (step) { step(); });
-    if (running) requestAnimationFrame(frame);
+    if (running && !virtual) requestAnimationFrame(frame);
   }
 
   function toFrame(e) {
@@ -532,7 +535,7 @@
   // on the menu's first frame (its first timer tick opens files still on
   // the way).
   var sleeping = 0, stood = 0, stoodSince = 0;
-  function clock() { return performance.now() - stood; }
+  function clock() { return virtual ? virtualNow : performance.now() - stood; }
   function frame() { step(clock()); }
   function step(now) {
     var polling = pollPads(now);
@@ -546,6 +549,7 @@
       if (document.fullscreenElement) document.exitFullscreen();
       return;
     }
+    if (virtual) return;
     if (wait <= 20 || polling) {
       requestAnimationFrame(frame);
     } else {
@@ -669,7 +673,12 @@
       return;
     }
     stoodSince = clock();
-    Module._kz_start(stoodSince);
+    Module._kz_start(stoodSince, virtual ? Number(params.get('virtual')) >>> 0 : 0);
+    // The virtual clock: turns of at most 200 ms (the loop merges the ticks
+    // of a longer stall), each as an animation frame would run it.
+    if (virtual) window.kzAdvance = function (ms) {
+      for (var until = virtualNow + ms; running && virtualNow < until;) step(virtualNow = Math.min(until, virtualNow + 200));
+    };
     running = true;
     window.kzQuery = function (what) { return Module.ccall('kz_query', 'string', ['string'], [what]); };
     window.kzReady = true;
