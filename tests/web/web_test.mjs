@@ -276,6 +276,8 @@ try {
   await open('');
   check(await query('editSave.caption') === '3', 'the save survives a reload');
   await page.click('#drives summary');
+  // The box fills its list on its toggle event, which comes after the click.
+  await page.waitForSelector('#drives li', { timeout: 5000 }).catch(() => {});
   const listed = await page.locator('#drives li').allInnerTexts();
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#drives li a')]);
   const got = fs.readFileSync(await download.path());

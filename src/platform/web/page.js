@@ -150,7 +150,7 @@
       y1 = 600;
     }
     function present() {
-      if (x0 >= x1 || y0 >= y1 || !ptr) return;
+      if (x0 >= x1 || y0 >= y1 || !ptr) return false;
       var heap = Module.HEAPU8;
       if (gl) {
         gl.texSubImage2D(gl.TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, gl.RGBA, gl.UNSIGNED_BYTE, heap,
@@ -165,7 +165,10 @@
       x0 = 800;
       y0 = 600;
       x1 = y1 = 0;
-      if (!window.kzFirstFrame) window.kzFirstFrame = performance.now();  // for bench/measure_web.mjs
+      // For bench/measure_web.mjs: when the first frame came, how many since.
+      window.kzPresented = (window.kzPresented || 0) + 1;
+      if (!window.kzFirstFrame) window.kzFirstFrame = performance.now();
+      return true;
     }
     return {
       kind: gl ? 'webgl' : '2d',
@@ -529,8 +532,12 @@
     button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   });
 
-  // Frames come with the display's refresh while a timer is due within one;
-  // otherwise the page sleeps until the next one is, or until input comes.
+  // Frames come with the display's refresh while the picture changes and a
+  // timer is due within one. A turn that showed nothing sleeps on a timer to
+  // the game's next wake-up instead: an animation frame asked for costs the
+  // browser a whole frame of work even when nothing is drawn (the menu's
+  // timers, due every refresh, changed its picture twice a second). A longer
+  // wait sleeps to the refresh before it. Input wakes the page sooner.
   // Until the whole data tree is in, the game's clock stands at its start,
   // on the menu's first frame (its first timer tick opens files still on
   // the way).
@@ -540,7 +547,7 @@
   function step(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
-    picture.present();
+    var shown = picture.present();
     if (!whole && wait >= 0) return;
     if (wait < 0) {
       running = false;
@@ -550,8 +557,13 @@
       return;
     }
     if (virtual) return;
-    if (wait <= 20 || polling) {
+    if (polling || (shown && wait <= 20)) {
       requestAnimationFrame(frame);
+    } else if (!shown) {
+      sleeping = setTimeout(function () {
+        sleeping = 0;
+        frame();
+      }, Math.max(0, wait));
     } else {
       sleeping = setTimeout(function () {
         sleeping = 0;
