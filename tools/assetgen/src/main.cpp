@@ -189,6 +189,7 @@ void generateLine(const std::string& lineFile, const fs::path& dataDir) {
   const std::vector<ag::LineArt> lines = readLines({lineFile});
   const ag::LineArt& line = lines.back();  // after line 20 as built in, unless it is line 20
   const int number = line.number();
+  if (!fs::is_directory(dataDir)) throw std::runtime_error("there is no data tree at " + dataDir.string());
   ag::loadFonts();
   const ag::Catalogue catalogue = ag::buildCatalogue(lines);
   checkNamedFiles(line, lines.front(), catalogue.all());
