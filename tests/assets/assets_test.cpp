@@ -1008,10 +1008,11 @@ TEST(Lines, ALineFileThatCannotBeDrawnIsSaidAndWritesNothing) {
     for (const std::string& args : {"--line " + quoted(file) + " " + quoted(base / "data"),
                                     quoted(base / "data") + " " + quoted(base / "builtin") + " " +
                                         quoted(base / "sheet.png") + " " + quoted(file)}) {
+      fs::create_directories(base / "data");
       const Outcome run = assetgen(args, base / "out");
       EXPECT_NE(run.status, 0) << args;
       EXPECT_TRUE(run.err.starts_with(said)) << run.err;
-      EXPECT_FALSE(fs::exists(base / "data")) << "wrote into the tree";
+      EXPECT_TRUE(fs::is_empty(base / "data")) << "wrote into the tree";
       EXPECT_FALSE(fs::exists(base / "builtin") || fs::exists(base / "sheet.png"));
     }
   }
