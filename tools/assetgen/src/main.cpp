@@ -70,8 +70,9 @@ void writeFile(const fs::path& file, const ag::Bytes& bytes) {
 
 // A picture or a sound an earlier generator wrote that this one no longer
 // makes would stay in the build's tree: it is removed. Only those kinds of
-// file, so that the player's files in Data/ are never touched, and nothing
-// under Linky/<N>/ of a line this run does not draw: a line drawn there with
+// file, so that the player's files in Data/ are never touched; in the own
+// folder Linky/<N>/ of a line this run draws any file; and nothing under
+// Linky/<N>/ of a line it does not draw: a line drawn into the tree with
 // --line keeps its files, as its Data/Linka<N>.txt stays.
 void removeStale(const fs::path& dataDir, const std::vector<ag::Asset>& assets, const std::vector<ag::LineArt>& lines) {
   std::set<fs::path> made, drawn;
@@ -85,8 +86,10 @@ void removeStale(const fs::path& dataDir, const std::vector<ag::Asset>& assets, 
       e.disable_recursion_pending();
       continue;
     }
+    const fs::path rel = e->path().lexically_relative(dataDir);
+    const bool ownFolder = rel.begin() != rel.end() && *rel.begin() == "Linky" && e.depth() >= 2;
     const std::string ext = e->path().extension().string();
-    if (e->is_regular_file() && (ext == ".wav" || ext == ".bmp" || ext == ".jpg") &&
+    if (e->is_regular_file() && (ownFolder || ext == ".wav" || ext == ".bmp" || ext == ".jpg") &&
         !made.count(e->path().lexically_normal()))
       stale.push_back(e->path());
   }
