@@ -246,8 +246,12 @@ void Compositor::addMoves(std::size_t i, const Drawn& d) {
       // Where the pixel itself showed the picture before, too.
       const Rect zone = p.intersect(shifted(p, -dx, 0));
       m.stillFrom = static_cast<std::uint32_t>(unchanged_.size());
-      for (const Sprite::Block& b : same->blocks) {
-        const Rect u = zone.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1});
+      // The blocks by their top row: those that may reach into the zone.
+      const int top = zone.y0 - it.y - same->tallest, bottom = zone.y1 - it.y;
+      auto b = std::lower_bound(same->blocks.begin(), same->blocks.end(), top,
+                                [](const Sprite::Block& k, int y) { return k.y0 < y; });
+      for (; b != same->blocks.end() && b->y0 < bottom; ++b) {
+        const Rect u = zone.intersect({it.x + b->x0, it.y + b->y0, it.x + b->x1, it.y + b->y1});
         if (!u.empty() && std::int64_t{u.x1 - u.x0} * (u.y1 - u.y0) >= kMinUnchanged) unchanged_.push_back(u);
       }
       m.stillTo = static_cast<std::uint32_t>(unchanged_.size());
@@ -291,7 +295,7 @@ std::unique_ptr<Sameness> findSameness(const SpriteRef& sp, int dx, bool seeThro
   std::vector<Open> open, next;
   std::vector<Compositor::Interval> covered;
   auto close = [&](const Open& o, int y) {
-    if (y - o.y0 >= 2) out->blocks.push_back({o.x0, o.y0, o.x1, y});
+    if (std::int64_t{o.x1 - o.x0} * (y - o.y0) >= kMinUnchanged) out->blocks.push_back({o.x0, o.y0, o.x1, y});
   };
   for (int y = 0; y <= h; ++y) {
     next.clear();
@@ -332,6 +336,9 @@ std::unique_ptr<Sameness> findSameness(const SpriteRef& sp, int dx, bool seeThro
     }
     open.swap(next);
   }
+  std::sort(out->blocks.begin(), out->blocks.end(),
+            [](const Sprite::Block& l, const Sprite::Block& r) { return l.y0 < r.y0; });
+  for (const Sprite::Block& b : out->blocks) out->tallest = std::max(out->tallest, b.y1 - b.y0);
   return out;
 }
 }  // namespace

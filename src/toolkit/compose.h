@@ -14,12 +14,14 @@
 namespace kz {
 
 // Where a picture moved `dx` along its rows shows the colour it showed there
-// before: rectangles wholly of such pixels, in the picture's coordinates.
+// before: rectangles wholly of such pixels, in the picture's coordinates,
+// by their top row.
 struct Sameness {
   SpriteRef sprite;
   int dx = 0;
   bool seeThrough = false;
   std::vector<Sprite::Block> blocks;
+  int tallest = 0;  // rows of the tallest block
 };
 
 // The size of the scene's frame: the window the game was laid out for.
