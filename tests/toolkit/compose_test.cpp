@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/frame_check.h"
 #include "toolkit/scene.h"
 
 namespace kz {
@@ -130,19 +131,7 @@ TEST_P(IncrementalCompose, EqualsAWholeFrameAndReportsEveryChangedPixel) {
   for (int step = 0; step < 250; ++step) {
     for (int n = 1 + r(3); n-- > 0;) change();
     incremental.compose(scene, kept);
-    Compositor whole(fonts);
-    Frame fresh;
-    whole.compose(scene, fresh);
-    for (int y = 0; y < 600; ++y) {
-      for (int x = 0; x < 800; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y) * 800 + x;
-        ASSERT_EQ(kept.pixels[i], fresh.pixels[i]) << "step " << step << " at " << x << "," << y;
-        if (kept.pixels[i] == before.pixels[i]) continue;
-        bool inside = false;
-        for (const Rect& d : incremental.damage()) inside |= x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1;
-        ASSERT_TRUE(inside) << "step " << step << ": pixel " << x << "," << y << " changed outside the damage";
-      }
-    }
+    ASSERT_TRUE(keptAsDrawnWhole(fonts, scene, incremental, kept, before)) << "step " << step;
     before = kept;
   }
 }

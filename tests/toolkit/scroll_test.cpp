@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/compose.h"
+#include "toolkit/frame_check.h"
 #include "toolkit/scene.h"
 
 namespace kz {
@@ -36,6 +37,17 @@ SpriteRef scenery(std::mt19937& rng, int w, int h, std::uint32_t key) {
   for (int n = static_cast<int>(rng() % 30); n-- > 0;)
     img.pixels[static_cast<std::size_t>(rng() % h) * w + rng() % w] = 0xFF000000u | key;
   img.pixels[static_cast<std::size_t>(h - 1) * w] = 0xFF000000u | key;
+  return std::make_shared<const Sprite>(std::move(img));
+}
+
+// A w x h picture with the colour colourAt(x, y) at each pixel.
+template <class ColourFn>
+SpriteRef pictureOf(int w, int h, ColourFn&& colourAt) {
+  Image img;
+  img.width = w, img.height = h;
+  img.pixels.resize(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.pixels[static_cast<std::size_t>(y) * w + x] = colourAt(x, y);
   return std::make_shared<const Sprite>(std::move(img));
 }
 
@@ -151,20 +163,7 @@ TEST_P(ScrollingScene, MovedPixelsEqualAWholeFrameAndLieInsideTheDamage) {
     drive();
     incremental.compose(scene, kept);
     moved += incremental.movedPixels();
-    Compositor whole(fonts);
-    Frame fresh;
-    whole.compose(scene, fresh);
-    for (int y = 0; y < 600; ++y) {
-      for (int x = 0; x < 800; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y) * 800 + x;
-        ASSERT_EQ(kept.pixels[i], fresh.pixels[i]) << "step " << step << " at " << x << "," << y;
-        if (kept.pixels[i] == before.pixels[i]) continue;
-        ++changed;
-        bool inside = false;
-        for (const Rect& d : incremental.damage()) inside |= x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1;
-        ASSERT_TRUE(inside) << "step " << step << ": pixel " << x << "," << y << " changed outside the damage";
-      }
-    }
+    ASSERT_TRUE(keptAsDrawnWhole(fonts, scene, incremental, kept, before, &changed)) << "step " << step;
     before = kept;
   }
   // The scenery was mostly moved, not drawn.
@@ -200,12 +199,7 @@ TEST(Scroll, MovesExactlyWhatShowsThePictureInBothFrames) {
     FontSystem fonts;
     Scene scene{&fonts};
     scene.window().setBounds(0, 0, 800, 600);
-    Image img;
-    img.width = 1000, img.height = 200;
-    img.pixels.resize(1000 * 200);
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 1000; ++x) img.pixels[static_cast<std::size_t>(y) * 1000 + x] = 0xFF000000u | (x / 7 * 0x030507u + y);
-    SpriteRef sp = std::make_shared<const Sprite>(std::move(img));
+    SpriteRef sp = pictureOf(1000, 200, [](int x, int y) { return 0xFF000000u | (x / 7 * 0x030507u + y); });
     if (k.translucent) sp = translucent(sp, 128);
     Control& pic = scene.add(nullptr, "pic", Kind::Picture);
     pic.setBounds(-100, 100, 1000, 200);
@@ -221,20 +215,12 @@ TEST(Scroll, MovesExactlyWhatShowsThePictureInBothFrames) {
     c.compose(scene, kept);
     pic.setBounds(pic.left() + k.dx, pic.top() + k.dy, pic.width(), pic.height());
     if (k.newPicture) pic.setPicture(std::make_shared<const Sprite>(sp->image), "copy");
+    const Frame before = kept;
     c.compose(scene, kept);
     EXPECT_EQ(c.movedPixels(), k.moved);
-    Compositor whole(fonts);
-    Frame fresh;
-    whole.compose(scene, fresh);
-    EXPECT_EQ(kept.pixels, fresh.pixels);
+    EXPECT_TRUE(keptAsDrawnWhole(fonts, scene, c, kept, before));
   }
 }
-
-}  // namespace
-}  // namespace kz
-
-namespace kz {
-namespace {
 
 // Flat colours moved along their rows mostly show what they showed: the
 // damage leaves that out, and still holds every pixel that changed.
@@ -242,15 +228,10 @@ TEST(Scroll, WhatShowsTheSameColourAgainIsNotDamage) {
   FontSystem fonts;
   Scene scene{&fonts};
   scene.window().setBounds(0, 0, 800, 600);
-  Image img;
-  img.width = 1200, img.height = 200;
-  img.pixels.resize(1200 * 200);
   // Stripes 100 wide; the lower half has a see-through hole in each.
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 1200; ++x)
-      img.pixels[static_cast<std::size_t>(y) * 1200 + x] =
-          y >= 100 && x % 100 >= 40 && x % 100 < 50 ? 0xFFFF00FFu : 0xFF000000u | (x / 100 * 0x112233u);
-  const SpriteRef sp = std::make_shared<const Sprite>(std::move(img));
+  const SpriteRef sp = pictureOf(1200, 200, [](int x, int y) {
+    return y >= 100 && x % 100 >= 40 && x % 100 < 50 ? 0xFFFF00FFu : 0xFF000000u | (x / 100 * 0x112233u);
+  });
   for (const bool seeThrough : {false, true}) {
     SCOPED_TRACE(seeThrough ? "see-through" : "opaque");
     Control& pic = scene.add(nullptr, seeThrough ? "b" : "a", Kind::Picture);
@@ -264,21 +245,10 @@ TEST(Scroll, WhatShowsTheSameColourAgainIsNotDamage) {
       const Frame before = kept;
       pic.moveBy(dx);
       c.compose(scene, kept);
-      Compositor whole(fonts);
-      Frame fresh;
-      whole.compose(scene, fresh);
-      ASSERT_EQ(kept.pixels, fresh.pixels) << dx;
+      ASSERT_TRUE(keptAsDrawnWhole(fonts, scene, c, kept, before)) << dx;
       std::int64_t area = 0;
       for (const Rect& d : c.damage()) area += std::int64_t{d.x1 - d.x0} * (d.y1 - d.y0);
       EXPECT_LT(area, 800 * 200 / 4) << dx;
-      for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-          const std::size_t i = static_cast<std::size_t>(y) * 800 + x;
-          if (kept.pixels[i] == before.pixels[i]) continue;
-          bool inside = false;
-          for (const Rect& d : c.damage()) inside |= x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1;
-          ASSERT_TRUE(inside) << dx << ": pixel " << x << "," << y << " changed outside the damage";
-        }
     }
     pic.hide();
   }
