@@ -21,6 +21,12 @@ struct Fault {
   std::string what;
 };
 
+// The bus covers 5 road pixels a drive tick from distance 0, so a stop is
+// found only at a multiple of 5. Its pictures come in at x 900 and are done
+// with below x -410: the next stop can be set up no sooner than that.
+constexpr std::int32_t kDriveStep = 5;
+constexpr std::int32_t kStopSpacing = 1315;
+
 std::string quoted(std::string_view s) { return "„" + std::string(s) + "“"; }
 
 std::string_view trim(std::string_view s) {
@@ -217,11 +223,17 @@ struct Reader {
     if (!namesTheStop(s.plate, s.name)) throw row.fault("cedule " + quoted(s.plate) + " nenese název zastávky");
     if (!namesTheStop(s.information, s.name))
       throw row.fault("informace " + quoted(s.information) + " nenese název zastávky");
+    if (s.distance % kDriveStep != 0)
+      throw row.fault("zastávka " + quoted(s.name) + " leží na " + std::to_string(s.distance) +
+                      ", autobus ji najde jen na násobku 5");
     if (!line.stops.empty()) {
       const LineFileStop& before = line.stops.back();
       if (s.distance <= before.distance)
         throw row.fault("zastávka " + quoted(s.name) + " musí ležet dál než předchozí (" +
                         std::to_string(before.distance) + ")");
+      if (s.distance < before.distance + kStopSpacing)
+        throw row.fault("zastávka " + quoted(s.name) + " musí ležet aspoň " + std::to_string(kStopSpacing) +
+                        " za předchozí (" + std::to_string(before.distance) + ")");
       if (s.minute < before.minute)
         throw row.fault("minuta zastávky " + quoted(s.name) + " je dřív než u předchozí (" +
                         std::to_string(before.minute) + ")");

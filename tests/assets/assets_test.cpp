@@ -664,7 +664,7 @@ TEST(Tree, HoldsExactlyTheFilesTheGameReads) {
   for (const std::string& s : announcements()) data.insert("Zvuky/" + s + ".wav");
   for (int n = 1; n <= 9; ++n) data.insert("Data/LEVEL" + std::to_string(n) + ".txt");
   data.insert("Data/Data.dll");
-  data.insert("Data/Linka20.txt");  // copied from lines/ by the build
+  for (const char* line : {"7", "20"}) data.insert("Data/Linka" + std::string(line) + ".txt");  // copied from lines/
   EXPECT_EQ(filesUnder(KZ_DATA_DIR), data);
   EXPECT_EQ(filesUnder(KZ_BUILTIN_DIR), builtin);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,52 @@ TEST(LineFile20, HoldsEveryRowOfTheRoute) {
 }
 
 // A line of its own, the least the format takes: two stops, one shift.
+// Line 7 as the data tree ships it: a town line of its own beside line 20,
+// with stops close together, more junctions, a level crossing, other limits
+// and three shifts that end at stops of the line.
+TEST(LineFile7, IsATownLineOfThreeShifts) {
+  AssetStore store(KZ_DATA_DIR "/");
+  const LineFile l = loadLineFile(store, "Data/Linka7.txt");
+  EXPECT_EQ(l.number, 7);
+  EXPECT_EQ(l.name, "Nádraží – Výsluní");
+  EXPECT_EQ(l.direction, "SMĚR: Výsluní");
+  EXPECT_EQ(l.turnedRound, "SMĚR: Nádraží");
+
+  const char* names[] = {"Nádraží",          "Pošta",       "Zahradní", "Tržnice",      "Nemocnice",
+                         "U Zlaté konvice",  "Sklářské náměstí", "Na Přejezdu", "Sklárna",  "Pod Kalvárií",
+                         "Sokolovna",        "Školní",      "Sídliště Výsluní", "Výsluní"};
+  ASSERT_EQ(l.stops.size(), std::size(names));
+  for (std::size_t i = 0; i < l.stops.size(); ++i) {
+    EXPECT_EQ(l.stops[i].name, names[i]);
+    EXPECT_EQ(l.stops[i].announcement, "Příští zastávka: " + std::string(names[i]) + ".");
+  }
+  // Shorter than line 20 and denser: stops and junctions come closer.
+  const LineFile& twenty = line20();
+  const auto perStop = [](const LineFile& f) { return f.stops.back().distance / std::ssize(f.stops); };
+  EXPECT_LT(l.stops.back().distance, twenty.stops.back().distance / 2);
+  EXPECT_LT(perStop(l), perStop(twenty) / 2);
+  EXPECT_LT(l.stops.back().distance / std::ssize(l.junctions),
+            twenty.stops.back().distance / std::ssize(twenty.junctions) * 2 / 3);
+  // The town's limits: no open road, thirty through the centre.
+  std::set<int> limits;
+  for (const LineSign& s : l.signs) limits.insert(s.limit);
+  EXPECT_EQ(limits, (std::set<int>{30, 50, 80}));
+  // The level crossing: the train runs on the stretch where Na Přejezdu stands.
+  const std::int32_t crossing = l.stops[7].distance;
+  EXPECT_TRUE(std::any_of(l.road.begin(), l.road.end(), [&](const LineRoad& r) {
+    return r.extra == LineRoadExtra::Train && r.lower < crossing && crossing < r.upper;
+  }));
+
+  ASSERT_EQ(l.shifts.size(), 3u);
+  const int lastStops[] = {7, 12, 14};
+  for (std::size_t i = 0; i < l.shifts.size(); ++i) {
+    SCOPED_TRACE("shift " + std::to_string(i + 1));
+    EXPECT_EQ(l.shifts[i].lastStop, lastStops[i]);
+    EXPECT_FALSE(l.shifts[i].text.empty());
+  }
+  EXPECT_TRUE(l.stops[6].applause);  // the first shift ends on the square
+}
+
 constexpr std::string_view kSmallLine =
     "\xEF\xBB\xBF# a test line\r\n"
     "[linka]\r\n"
@@ -162,7 +209,7 @@ constexpr std::string_view kSmallLine =
     "lide-konecna | Zastavka/People0.bmp\n"
     "[zastavky]\n"
     "  Dolní | Dolní | DOLNÍ | 10 | 1 | 2+0 | - | 5 | 6 | 0 | ne | Příští zastávka: Dolní.\n"
-    "Horní | Horní konečná | Horní | 900 | 3 | - | - | 7 | 8 | 2 | ano | Příští zastávka: Horní.\n"
+    "Horní | Horní konečná | Horní | 1400 | 3 | - | - | 7 | 8 | 2 | ano | Příští zastávka: Horní.\n"
     "[znacky]\n"
     "[krizovatky]\n"
     "500 | -\n"
@@ -208,6 +255,8 @@ const Damage kDamages[] = {
     {"Šimice               | Šimice             | Šimice             |       3500",
      "Šimice               | Šimice             | Šimice             |       9000",
      "Hradbařov            |", "zastávka „Hradbařov“ musí ležet dál než předchozí (9000)"},
+    {"|       3500 |", "|       3502 |", "|       3502 |", "zastávka „Šimice“ leží na 3502, autobus ji najde jen na násobku 5"},
+    {"|       8000 |", "|       4810 |", "|       4810 |", "zastávka „Hradbařov“ musí ležet aspoň 1315 za předchozí (3500)"},
     {"287 |      9 |", "287 |      2 |", "287 |      2 |", "minuta zastávky „Hypernova“ je dřív než u předchozí (8)"},
     {"262 |      0 |", "262 |      1 |", "262 |      1 |", "první zastávka má minutu 0"},
     {"|    2 | -        | -         |    112", "|    2 | 3+1      | -         |    112", "Klutovely konečná",
