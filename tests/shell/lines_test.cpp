@@ -80,6 +80,12 @@ int lineOf(std::string_view text, std::string_view what) {
 
 class Lines : public ShellTest {
  protected:
+  // The tree holds the lines each test gives it, and line 20.
+  void SetUp() override {
+    ShellTest::SetUp();
+    for (const std::string& name : AssetStore(data.path().string()).listFolder("Data"))
+      if (name.starts_with("Linka") && name != "Linka20.txt") putFile(tree("Data/" + name), std::nullopt);
+  }
   fs::path tree(const std::string& path) const { return data.path() / path; }
   // Line n's pictures, texts and sounds where the game looks for them: line
   // 20's under Linky/n/, with a level text of the line's own.
