@@ -127,7 +127,11 @@ class Game {
   // beside which the other lines keep theirs; and in a replay what each other
   // line's files held when the drive's session chose it.
   std::map<int, ParkedLine> parkedLines;
-  std::vector<Control*> lineButtons;
+  struct LineButton {
+    int line;
+    Control* button;
+  };
+  std::vector<LineButton> lineButtons;
   std::string designSavePath;
   std::map<int, LineStart> replayLines;
   RoadSound road;

@@ -22,7 +22,7 @@ std::optional<std::string> loadLine20(const AssetStore& assets, LineFile& into) 
     if (file.number != 20)
       return "Soubor linky " + std::string(kLine20File) + ": v souboru je linka " + std::to_string(file.number) +
              ", ne 20. Hraje se linka 20 vestavěná ve hře.";
-    if (file.stops.size() != static_cast<std::size_t>(kLine20Stops) || file.shifts.size() != std::size(kMissions))
+    if (file.stops.size() != Line::kDesignStops || file.shifts.size() != Line::kDesignShifts)
       return "Soubor linky " + std::string(kLine20File) + ": kampaň jezdí devět směn po dvaceti zastávkách, linka " +
              "v souboru má " + std::to_string(file.shifts.size()) + " směn a " + std::to_string(file.stops.size()) +
              " zastávek; hraje se linka 20 vestavěná ve hře.";

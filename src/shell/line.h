@@ -25,6 +25,8 @@ class Line {
  public:
   // The design's line; the campaign always has it.
   static constexpr int kDesignLine = 20;
+  // Its campaign: nine shifts on twenty stops.
+  static constexpr std::size_t kDesignStops = 20, kDesignShifts = 9;
   // The campaign's switch has room for this many lines.
   static constexpr std::size_t kMostLines = 7;
 

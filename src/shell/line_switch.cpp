@@ -141,7 +141,7 @@ void makeLineSwitch(Game& g) {
     b.setColor(kOtherFace);
     b.setCaption(caption);
     b.onClick = kClicks[k];
-    g.lineButtons.push_back(&b);
+    g.lineButtons.push_back({lines[k], &b});
   }
   followLineSwitch(g);
 }
@@ -170,12 +170,12 @@ bool chooseLine(Game& g, int number) {
 }
 
 void followLineSwitch(Game& g) {
+  if (g.lineButtons.empty()) return;
   const bool usable = lineSwitchUsable(g);
-  const std::string chosen = "Linka " + std::to_string(g.line.number());
-  for (Control* b : g.lineButtons) {
-    const std::uint32_t face = b->caption() == chosen ? kChosenFace : kOtherFace;
-    if (b->color() != face) b->setColor(face);
-    if (b->enabled() != usable) b->setEnabled(usable);
+  for (const Game::LineButton& b : g.lineButtons) {
+    const std::uint32_t face = b.line == g.line.number() ? kChosenFace : kOtherFace;
+    if (b.button->color() != face) b.button->setColor(face);
+    if (b.button->enabled() != usable) b.button->setEnabled(usable);
   }
 }
 

@@ -108,7 +108,7 @@ class Lines : public ShellTest {
   }
   std::vector<std::string> switchCaptions() {
     std::vector<std::string> out;
-    for (const Control* b : game().lineButtons) out.push_back(b->caption());
+    for (const Game::LineButton& b : game().lineButtons) out.push_back(b.button->caption());
     return out;
   }
   Control& lineButton(int n) { return *game().scene.find("btnLinka" + std::to_string(n)); }
