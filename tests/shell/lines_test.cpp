@@ -318,7 +318,9 @@ TEST_F(Lines, TheRunnerShowsAndChoosesTheLine) {
   giveArt(7, 2);
   putFile(dir / "script.txt", std::string("line\nclick Label2\nline 7\nline\nget btnMise2.enabled\n"
                                                  "get btnMise3.visible\nclick Button1\nline 20\n"));
-  const std::string cmd = "cd '" + dir.string() + "' && '" KZ_SIM "' --seed 5 script.txt > out.txt 2> err.txt";
+  // Under the leak checker its list of suppressions stays off standard error.
+  const std::string cmd = "cd '" + dir.string() + "' && LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" timeout 120 '" KZ_SIM
+                          "' --seed 5 script.txt > out.txt 2> err.txt";
   EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 2);
   EXPECT_EQ(fileBytes(dir / "out.txt"), "line 20\nline 7\nbtnMise2.enabled=0\nbtnMise3.visible=0\n");
   EXPECT_EQ(fileBytes(dir / "err.txt"),
