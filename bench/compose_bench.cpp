@@ -63,11 +63,26 @@ void BM_ComposeMission1AtFullThrottle(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeMission1AtFullThrottle)->Arg(3000)->Arg(6000);
 
+// Beside the time, what a frame changed (the damage) and how much of that
+// was moved within the frame rather than drawn, in pixels a frame.
+struct FramePixels {
+  double changed = 0, moved = 0;
+  void add(const Compositor& c) {
+    for (const Rect& d : c.damage()) changed += double(d.x1 - d.x0) * (d.y1 - d.y0);
+    moved += double(c.movedPixels());
+  }
+  void report(benchmark::State& state) const {
+    state.counters["changed_px"] = benchmark::Counter(changed, benchmark::Counter::kAvgIterations);
+    state.counters["moved_px"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
+  }
+};
+
 // Mission 1 at full throttle as it is played: 16 ms of the game, then the
 // frame with what changed in them. Every 8 s of driving the mission starts
 // again (outside the timing), before the speed check ends it.
 void BM_PlayMission1AtFullThrottleFrameByFrame(benchmark::State& state) {
   auto s = mission1AtFullThrottle(3000);
+  FramePixels px;
   for (auto _ : state) {
     if (s->now() > 11000) {
       state.PauseTiming();
@@ -77,7 +92,9 @@ void BM_PlayMission1AtFullThrottleFrameByFrame(benchmark::State& state) {
     }
     s->wait(16);
     benchmark::DoNotOptimize(s->frame().pixels.data());
+    px.add(s->compositor());
   }
+  px.report(state);
 }
 BENCHMARK(BM_PlayMission1AtFullThrottleFrameByFrame);
 
@@ -130,6 +147,7 @@ void coldCaches(Session& s, const Frame& frame) {
 void BM_PlayMission1AtFullThrottleFrameByFrameColdCaches(benchmark::State& state) {
   auto s = mission1AtFullThrottle(3000);
   const Frame* frame = &s->frame();
+  FramePixels px;
   for (auto _ : state) {
     state.PauseTiming();
     if (s->now() > 11000) {
@@ -140,7 +158,9 @@ void BM_PlayMission1AtFullThrottleFrameByFrameColdCaches(benchmark::State& state
     coldCaches(*s, *frame);
     state.ResumeTiming();
     benchmark::DoNotOptimize(s->frame().pixels.data());
+    px.add(s->compositor());
   }
+  px.report(state);
 }
 BENCHMARK(BM_PlayMission1AtFullThrottleFrameByFrameColdCaches)->Unit(benchmark::kMicrosecond);
 

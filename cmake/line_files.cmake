@@ -1,18 +1,14 @@
-# The line files are written by hand (lines/N.txt) and copied into the data
-# tree as Data/LinkaN.txt after the art generator has made it: KZ_LINE_FILES
-# lists the copies. Line 20's is also compiled into the game
-# (KZ_LINE_SOURCES), which plays it when the tree's copy cannot be read.
-file(GLOB KZ_LINE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lines/*.txt)
-set(KZ_LINE_FILES)
-foreach(input ${KZ_LINE_INPUTS})
-  get_filename_component(number ${input} NAME_WE)
-  set(copy ${KZ_DATA_DIR}/Data/Linka${number}.txt)
-  add_custom_command(
-    OUTPUT ${copy}
-    COMMAND ${CMAKE_COMMAND} -E copy ${input} ${copy}
-    DEPENDS ${input} ${KZ_DATA_STAMP}
-    COMMENT "Copying line ${number} into the data tree")
-  list(APPEND KZ_LINE_FILES ${copy})
+# The line files are written by hand (lines/<N>.txt). The art generator draws
+# each line's own pictures, sounds and texts from its file and writes the
+# file itself into the data tree as Data/Linka<N>.txt: KZ_LINE_TEXTS lists
+# the sources it is given, KZ_LINE_FILES the copies it writes. Line 20's is
+# also compiled into the game (KZ_LINE_SOURCES), which plays it when the
+# tree's copy cannot be read.
+file(GLOB KZ_LINE_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lines/*.txt)
+set(KZ_LINE_FILES "")
+foreach(text ${KZ_LINE_TEXTS})
+  get_filename_component(number ${text} NAME_WE)
+  list(APPEND KZ_LINE_FILES ${KZ_DATA_DIR}/Data/Linka${number}.txt)
 endforeach()
 set(KZ_LINE_SOURCES ${CMAKE_BINARY_DIR}/line20_builtin.cpp)
 add_custom_command(

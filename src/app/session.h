@@ -38,6 +38,7 @@ class Session {
   ErrorReporter& errors() { return errors_; }
   SilentMessageBox& boxes() { return box_; }
   Gamepad& pad() { return loop_->pad(); }
+  Compositor& compositor() { return loop_->compositor(); }
 
   // The game clock.
   std::int64_t now() const { return game_->scene.scheduler().now(); }

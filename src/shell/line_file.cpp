@@ -430,4 +430,12 @@ LineFile loadLineFile(const AssetStore& assets, std::string_view path) {
   return parseLineFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
+std::string lineArtPath(int line, std::string_view designPath) {
+  if (line == 20) return std::string(designPath);
+  const std::string number = std::to_string(line);
+  constexpr std::string_view kTimetable = "JizdniRady/20a.bmp";
+  if (designPath == kTimetable) return "Linky/" + number + "/JizdniRady/" + number + "a.bmp";
+  return "Linky/" + number + "/" + std::string(designPath);
+}
+
 }  // namespace kz

@@ -115,4 +115,10 @@ LineFile parseLineFile(std::string_view file, std::string_view text);
 // read raises the store's own "Cannot open file PATH".
 LineFile loadLineFile(const AssetStore& assets, std::string_view path);
 
+// Where line `line` keeps a picture, sound or text of its own that line 20
+// keeps at `designPath`: there for line 20, under Linky/<line>/ for any other,
+// its timetable named after it (JizdniRady/20a.bmp -> Linky/7/JizdniRady/7a.bmp).
+// The art generator writes there and the game reads from there.
+std::string lineArtPath(int line, std::string_view designPath);
+
 }  // namespace kz

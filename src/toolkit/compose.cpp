@@ -3,6 +3,7 @@
 #include "toolkit/compose.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kz {
 
@@ -10,6 +11,8 @@ namespace {
 constexpr int kMinHole = 32;
 // Stands for "nothing was here" among the last frame's items.
 const Compositor::Drawn kNew{nullptr, 0, 0, 0, {0, 0, 0, 0}, false};
+
+Rect shifted(const Rect& r, int dx, int dy) { return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy}; }
 
 // Whether a control paints every pixel of its rectangle opaquely: those with
 // a surface of their own do, and so do filled labels and the gauge.
@@ -43,11 +46,14 @@ void Compositor::compose(const Scene& scene, Frame& frame) {
   if (!clip.empty()) gather(w, 0, 0, clip, w.color());
   damage_.clear();
   keep_.clear();
+  moves_.clear();
+  moved_ = 0;
   const bool sameFrame = valid_ && frame.row(0) == lastMemory_ && frame.stride == lastStride_ &&
                          frame.width == lastWidth_ && frame.height == lastHeight_ && clip.x1 == lastClip_.x1 &&
                          clip.y1 == lastClip_.y1;
   if (sameFrame) {
     findDamage();
+    moveRows(frame);
   } else {
     if (clip.x1 < frame.width || clip.y1 < frame.height)
       for (int y = 0; y < frame.height; ++y) std::fill_n(frame.row(y), frame.width, kOpaque);
@@ -56,7 +62,11 @@ void Compositor::compose(const Scene& scene, Frame& frame) {
   for (const Rect& d : damage_) paintRegion(d.intersect(clip), frame);
 
   last_.clear();
-  for (const Item& it : items_) last_.push_back({it.c, it.c->version(), it.x, it.y, it.extent, it.face});
+  for (const Item& it : items_) {
+    const bool picture = !it.face && it.c->kind() == Kind::Picture;
+    last_.push_back({it.c, it.c->version(), it.x, it.y, it.extent, it.face,
+                     picture ? it.c->shownPicture() : nullptr, picture && it.c->transparent()});
+  }
   valid_ = true;
   lastMemory_ = frame.row(0);
   lastStride_ = frame.stride;
@@ -156,6 +166,85 @@ void Compositor::findDamage() {
       for (const Rect& p : pieces_)
         if (p.x1 - p.x0 >= kMinHole) keep_.push_back(p);
     });
+  }
+  findMoves();
+}
+
+// A picture that only moved shows the same pixels again further on (the
+// landscape and the road while driving). Where it is opaque and nothing lay
+// above it in the last frame, nor lies above it now, its pixels are moved
+// within the frame instead of drawn again from the picture.
+void Compositor::findMoves() {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Drawn* d = changed_[i];
+    if (d && d != &kNew) addMoves(i, *d);
+  }
+}
+
+void Compositor::addMoves(std::size_t i, const Drawn& d) {
+  const Item& it = items_[i];
+  if (it.face || it.c->kind() != Kind::Picture) return;
+  const SpriteRef& sp = it.c->shownPicture();
+  if (!sp || sp != d.sprite || sp->alpha < 255 || d.seeThrough != it.c->transparent()) return;
+  const std::int64_t dx64 = std::int64_t{it.x} - d.x, dy64 = std::int64_t{it.y} - d.y;
+  if (dx64 <= -lastWidth_ || dx64 >= lastWidth_ || dy64 <= -lastHeight_ || dy64 >= lastHeight_) return;
+  const int dx = static_cast<int>(dx64), dy = static_cast<int>(dy64);
+  const Rect reach = it.extent.intersect(shifted(d.extent, dx, dy));
+  if (reach.x1 - reach.x0 < kMinHole || reach.empty()) return;
+  pieces_.clear();
+  if (!d.seeThrough) {
+    pieces_.push_back(reach);
+  } else {
+    for (const Sprite::Block& b : sp->solid) {
+      const Rect r = reach.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1});
+      if (r.x1 - r.x0 >= kMinHole && !r.empty()) pieces_.push_back(r);
+    }
+  }
+  // Not where anything lies above it now, nor where anything lay above it.
+  for (std::size_t j = i + 1; j < items_.size() && !pieces_.empty(); ++j) cutOut(pieces_, items_[j].extent);
+  for (std::size_t k = static_cast<std::size_t>(&d - last_.data()) + 1; k < last_.size() && !pieces_.empty(); ++k)
+    cutOut(pieces_, shifted(last_[k].extent, dx, dy));
+  // Moved in this order, a piece never takes its pixels from where an
+  // earlier move put others: that part of it is drawn instead. Pieces
+  // nearer the way the picture goes move first, so that little is lost.
+  std::sort(pieces_.begin(), pieces_.end(), [dx, dy](const Rect& a, const Rect& b) {
+    return std::int64_t{a.x0} * dx + std::int64_t{a.y0} * dy < std::int64_t{b.x0} * dx + std::int64_t{b.y0} * dy;
+  });
+  cut_.assign(pieces_.begin(), pieces_.end());
+  while (!cut_.empty()) {
+    const Rect p = cut_.back();
+    cut_.pop_back();
+    if (p.x1 - p.x0 < kMinHole || p.empty()) continue;
+    bool clear = true;
+    for (const Move& m : moves_) {
+      const Rect spoilt = shifted(m.to, dx, dy);
+      if (p.intersect(spoilt).empty()) continue;
+      pieces_.assign(1, p);
+      cutOut(pieces_, spoilt);
+      cut_.insert(cut_.end(), pieces_.begin(), pieces_.end());
+      clear = false;
+      break;
+    }
+    if (clear) moves_.push_back({p, dx, dy});
+  }
+}
+
+// Moves the pixels found by findMoves, in order; they are kept as they are
+// by the drawing that follows.
+void Compositor::moveRows(Frame& frame) {
+  for (const Move& m : moves_) {
+    const Rect& r = m.to;
+    const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(r.x1 - r.x0);
+    if (m.dx != 0 || m.dy != 0) {
+      // Rows taken from below are moved from the top down, and the other way round.
+      if (m.dy > 0) {
+        for (int y = r.y1; y-- > r.y0;) std::memmove(frame.row(y) + r.x0, frame.row(y - m.dy) + (r.x0 - m.dx), bytes);
+      } else {
+        for (int y = r.y0; y < r.y1; ++y) std::memmove(frame.row(y) + r.x0, frame.row(y - m.dy) + (r.x0 - m.dx), bytes);
+      }
+    }
+    keep_.push_back(r);
+    moved_ += std::int64_t{r.x1 - r.x0} * (r.y1 - r.y0);
   }
 }
 

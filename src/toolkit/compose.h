@@ -59,17 +59,27 @@ class Compositor {
   const std::vector<Rect>& damage() const { return damage_; }
   // The frame's pixels were lost or changed behind our back: draw it whole.
   void invalidate() { valid_ = false; }
+  // How many pixels the last compose moved within the frame rather than drew.
+  std::int64_t movedPixels() const { return moved_; }
 
   struct Interval {
     int a, b;  // half-open
   };
-  // An item as the last frame drew it.
+  // An item as the last frame drew it, with the picture it showed.
   struct Drawn {
     const Control* c;
     std::uint32_t version;
     int x, y;
     Rect extent;
     bool face;
+    SpriteRef sprite = nullptr;
+    bool seeThrough = false;
+  };
+  // Pixels of the last frame that show again `dx`, `dy` further on: `to` is
+  // where they go.
+  struct Move {
+    Rect to;
+    int dx, dy;
   };
 
  private:
@@ -87,6 +97,9 @@ class Compositor {
 
   void gather(const Control& parent, int ox, int oy, Rect clip, std::uint32_t fill);
   void findDamage();
+  void findMoves();
+  void addMoves(std::size_t i, const Drawn& d);
+  void moveRows(Frame& frame);
   void addDamage(Rect r);
   void paintRegion(Rect region, Frame& frame);
   template <class BlockFn>
@@ -107,7 +120,9 @@ class Compositor {
   FontSystem& fonts_;
   // Reused from frame to frame.
   std::vector<Item> items_, region_;
-  std::vector<Rect> above_, holes_, damage_, keep_, pieces_;
+  std::vector<Rect> above_, holes_, damage_, keep_, pieces_, cut_;
+  std::vector<Move> moves_;
+  std::int64_t moved_ = 0;
   std::vector<Drawn> last_;
   std::vector<std::uint8_t> matched_;
   std::vector<const Drawn*> changed_;

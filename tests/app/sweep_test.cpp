@@ -186,8 +186,10 @@ TEST_P(Sweep, EveryFileDeletedOrHalved) {
   }
 }
 
-// The directories of the data tree, one shard each.
-const char* const kShards[] = {"Chodci", "Data", "Doprava", "JizdniRady", "Maps", "Silnice", "Textures", "Zastavka", "Zvuky"};
+// The directories of the data tree, one shard each; Linky holds the other
+// lines' own files, whose loss line 20 never notices.
+const char* const kShards[] = {"Chodci",  "Data",     "Doprava",  "JizdniRady", "Linky",
+                               "Maps",    "Silnice",  "Textures", "Zastavka",   "Zvuky"};
 INSTANTIATE_TEST_SUITE_P(DataTree, Sweep, ::testing::ValuesIn(kShards),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 

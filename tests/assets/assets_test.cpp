@@ -5,8 +5,9 @@
 // pieces share one sky; sounds and texts are well formed; and the generator
 // gives the same bytes every time.
 //
-// Compile definitions: KZ_DATA_DIR and KZ_BUILTIN_DIR (the generated trees)
-// and KZ_ASSETGEN (the generator, for the repeatability test).
+// Compile definitions: KZ_DATA_DIR and KZ_BUILTIN_DIR (the generated trees),
+// KZ_ASSETGEN (the generator, for the repeatability and line tests) and
+// KZ_TEST_LINE (a small line file of four stops).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/landscape.h"
+#include "shell/line_file.h"
 #include "toolkit/codec.h"
 #include "toolkit/image.h"
 
@@ -44,6 +45,25 @@ fs::path pathOf(Root root, const std::string& rel) {
 kz::Image load(Root root, const std::string& rel) {
   const auto bytes = readFile(pathOf(root, rel));
   return rel.ends_with(".jpg") ? kz::codec::decodeJpeg(bytes) : kz::codec::decodeBmp(bytes);
+}
+
+std::string textOf(const fs::path& p) {
+  const auto bytes = readFile(p);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A line file as the game reads it.
+kz::LineFile lineOf(const fs::path& file) { return kz::parseLineFile(file.string(), textOf(file)); }
+
+// The width of Maps/MapN.bmp as line 20's file lays it.
+int mapPieceWidth(int n) {
+  static const kz::LineFile line = lineOf(pathOf(Root::Data, "Data/Linka20.txt"));
+  const std::string picture = "Maps/Map" + std::to_string(n) + ".bmp";
+  for (const kz::LineTile& t : line.startTiles)
+    if (t.picture == picture) return t.width;
+  for (const kz::LineStage& t : line.stages)
+    if (t.picture == picture) return t.width;
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -128,7 +148,7 @@ std::vector<Pic> pictures() {
   }
   // Each piece as wide as the tile the route shows it in.
   for (int n = 1; n <= 24; ++n)
-    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", kz::mapPieceWidth(n), 265, false});
+    t.push_back({Root::Data, "Maps/Map" + std::to_string(n) + ".bmp", mapPieceWidth(n), 265, false});
   range(t, "Textures/Vozy/Kolo", 1, 4, ".bmp", 41, 41, true);
   for (const char* stem : {"KarosaB731/KarosaB731a", "KarosaB732/KarosaB732a", "Renault/KarosaRenaulta",
                            "KarosaB951E/KarosaB951Ea", "Citelis/Citelisa"})
@@ -657,14 +677,52 @@ std::set<std::string> filesUnder(const fs::path& root) {
   return out;
 }
 
+// What a line other than 20 has of its own under Linky/<N>/: its map,
+// timetable, platform, shift pictures and texts, the landscape pieces its
+// file names there, and its announcements when the voice made line 20's.
+std::set<std::string> ownFilesOf(const kz::LineFile& line) {
+  const std::string own = "Linky/" + std::to_string(line.number) + "/";
+  std::set<std::string> out{own + "Textures/Mapa.bmp", own + "JizdniRady/" + std::to_string(line.number) + "a.bmp",
+                            own + "Zastavka/Stanice3.bmp"};
+  for (const kz::LineShift& s : line.shifts) {
+    char mise[32];
+    std::snprintf(mise, sizeof mise, "Textures/Mise/%03d.jpg", s.number);
+    out.insert(own + mise);
+    out.insert(own + "Data/LEVEL" + std::to_string(s.number) + ".txt");
+  }
+  for (const kz::LineTile& t : line.startTiles)
+    if (t.picture.starts_with(own)) out.insert(t.picture);
+  for (const kz::LineStage& t : line.stages)
+    if (t.picture.starts_with(own)) out.insert(t.picture);
+  if (fs::exists(pathOf(Root::Data, "Zvuky/Hlaseni/Konecna.wav"))) {
+    for (std::size_t n = 1; n <= line.stops.size(); ++n) {
+      char wav[40];
+      std::snprintf(wav, sizeof wav, "Zvuky/Hlaseni/Zastavka%02zu.wav", n);
+      out.insert(own + wav);
+    }
+    out.insert(own + "Zvuky/Hlaseni/Konecna.wav");
+  }
+  return out;
+}
+
 TEST(Tree, HoldsExactlyTheFilesTheGameReads) {
   std::set<std::string> data, builtin;
+  // Every line's file (written from lines/ by the generator) and the other
+  // lines' own files.
+  for (const auto& e : fs::directory_iterator(pathOf(Root::Data, "Data"))) {
+    const std::string name = e.path().filename().string();
+    if (!name.starts_with("Linka")) continue;
+    data.insert("Data/" + name);
+    const kz::LineFile line = lineOf(e.path());
+    if (line.number != 20)
+      for (const std::string& f : ownFilesOf(line)) data.insert(f);
+  }
+  EXPECT_TRUE(data.count("Data/Linka20.txt"));
   for (const Pic& p : pictures()) (p.root == Root::Data ? data : builtin).insert(p.path);
   for (const std::string& s : kSounds) data.insert("Zvuky/" + s + ".wav");
   for (const std::string& s : announcements()) data.insert("Zvuky/" + s + ".wav");
   for (int n = 1; n <= 9; ++n) data.insert("Data/LEVEL" + std::to_string(n) + ".txt");
   data.insert("Data/Data.dll");
-  for (const char* line : {"7", "20"}) data.insert("Data/Linka" + std::string(line) + ".txt");  // copied from lines/
   EXPECT_EQ(filesUnder(KZ_DATA_DIR), data);
   EXPECT_EQ(filesUnder(KZ_BUILTIN_DIR), builtin);
 }
@@ -727,6 +785,201 @@ TEST(Generator, AFailingCzechVoiceIsAnErrorNotAMissingOne) {
   EXPECT_NE(said.find("text2wave failed"), std::string::npos) << said;
   EXPECT_EQ(said.find("left out"), std::string::npos) << said;
   fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------------------
+// Any line from its file: `kz-assetgen --line FILE DIR` writes the line's own
+// files under Linky/<N>/ and the file itself as Data/Linka<N>.txt.
+
+struct Outcome {
+  int status;
+  std::string err;
+};
+
+Outcome assetgen(const std::string& args, const fs::path& dir) {
+  fs::create_directories(dir);
+  const std::string cmd = "\"" + std::string(KZ_ASSETGEN) + "\" " + args + " 2>\"" + (dir / "err").string() + "\"";
+  const int status = std::system(cmd.c_str());
+  Outcome r{status, textOf(dir / "err")};
+  fs::remove(dir / "err");
+  return r;
+}
+
+std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+
+// Pixels of exactly this colour in the box of half-size r around x, y.
+int countColour(const kz::Image& img, int x, int y, int r, std::uint32_t colour) {
+  int n = 0;
+  for (int j = std::max(0, y - r); j <= std::min(img.height - 1, y + r); ++j)
+    for (int i = std::max(0, x - r); i <= std::min(img.width - 1, x + r); ++i) n += rgb(img.at(i, j)) == colour;
+  return n;
+}
+
+// Pixels darker than mid-grey in the rectangle.
+int inkIn(const kz::Image& img, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t p = rgb(img.at(x, y));
+      n += (299 * (p >> 16) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000 < 128;
+    }
+  return n;
+}
+
+std::string levelText(const fs::path& file) {
+  std::string all;
+  for (const std::string& s : kz::codec::decodeText1250(readFile(file))) all += s + "\n";
+  return all;
+}
+
+TEST(Lines, ASmallLineGetsItsOwnMapTimetableShiftsTextsAndAnnouncements) {
+  const fs::path dir = fs::temp_directory_path() / ("kz-assetgen-line-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const Outcome run = assetgen("--line " + quoted(KZ_TEST_LINE) + " " + quoted(dir), dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const kz::LineFile line = lineOf(KZ_TEST_LINE);
+  ASSERT_EQ(line.number, 5);
+
+  // Exactly the line's own files, nothing of line 20's.
+  const bool voice = fs::exists(pathOf(Root::Data, "Zvuky/Hlaseni/Konecna.wav"));
+  std::set<std::string> expected{"Data/Linka5.txt",          "Linky/5/Textures/Mapa.bmp",   "Linky/5/JizdniRady/5a.bmp",
+                                 "Linky/5/Textures/Mise/001.jpg", "Linky/5/Textures/Mise/002.jpg", "Linky/5/Data/LEVEL1.txt",
+                                 "Linky/5/Data/LEVEL2.txt",  "Linky/5/Zastavka/Stanice3.bmp", "Linky/5/Maps/Map5.bmp",
+                                 "Linky/5/Maps/Map11.bmp"};
+  if (voice) {
+    for (int n = 1; n <= 4; ++n) expected.insert("Linky/5/Zvuky/Hlaseni/Zastavka0" + std::to_string(n) + ".wav");
+    expected.insert("Linky/5/Zvuky/Hlaseni/Konecna.wav");
+  }
+  EXPECT_EQ(filesUnder(dir), expected);
+  EXPECT_EQ(textOf(dir / "Data/Linka5.txt"), textOf(KZ_TEST_LINE));
+
+  struct Size {
+    const char* path;
+    int width, height;
+  };
+  const Size sizes[] = {{"Linky/5/Textures/Mapa.bmp", 505, 401},     {"Linky/5/JizdniRady/5a.bmp", 393, 489},
+                        {"Linky/5/Textures/Mise/001.jpg", 500, 399}, {"Linky/5/Textures/Mise/002.jpg", 500, 399},
+                        {"Linky/5/Zastavka/Stanice3.bmp", 289, 133}, {"Linky/5/Maps/Map5.bmp", 743, 265},
+                        {"Linky/5/Maps/Map11.bmp", 600, 265}};
+  for (const Size& sz : sizes) {
+    const auto bytes = readFile(dir / sz.path);
+    const kz::Image img = std::string(sz.path).ends_with(".jpg") ? kz::codec::decodeJpeg(bytes) : kz::codec::decodeBmp(bytes);
+    EXPECT_EQ(img.width, sz.width) << sz.path;
+    EXPECT_EQ(img.height, sz.height) << sz.path;
+  }
+
+  // The map: the red line runs past each of this line's stops, and nowhere
+  // near line 20's stops in the south, which this line does not reach.
+  const kz::Image map = kz::codec::decodeBmp(readFile(dir / "Linky/5/Textures/Mapa.bmp"));
+  constexpr std::uint32_t kRoute = 0xE2452B;
+  for (const kz::LineFileStop& st : line.stops)
+    EXPECT_GT(countColour(map, st.mapX, st.mapY, 10, kRoute), 0) << "no line at " << st.name;
+  for (auto [x, y] : {std::pair{424, 370}, {367, 369}, {335, 365}, {279, 355}})
+    EXPECT_EQ(countColour(map, x, y, 10, kRoute), 0) << "line 20's route at " << x << ", " << y;
+
+  // The timetable: four stops and two shifts leave the rest of the sheet
+  // blank where line 20's has twenty rows and nine columns.
+  const kz::Image table = kz::codec::decodeBmp(readFile(dir / "Linky/5/JizdniRady/5a.bmp"));
+  const kz::Image table20 = load(Root::Data, "JizdniRady/20a.bmp");
+  EXPECT_GT(inkIn(table, 10, 85, 140, 160), 0) << "no stop names";
+  EXPECT_GT(inkIn(table, 150, 60, 200, 160), 0) << "no departures";
+  // (the heads above the rule under them, the rows below it)
+  for (auto [y0, y1] : {std::pair{57, 84}, {88, 160}})
+    EXPECT_EQ(inkIn(table, 6 + 142 + 2 * 27 + 3, y0, 386, y1), 0) << "a third shift's column";
+  EXPECT_EQ(inkIn(table, 10, 200, 380, 480), 0) << "rows below the fourth stop";
+  EXPECT_GT(inkIn(table20, 10, 200, 380, 480), 0);
+
+  // The shift pictures are this line's, not line 20's.
+  EXPECT_NE(readFile(dir / "Linky/5/Textures/Mise/001.jpg"), readFile(pathOf(Root::Data, "Textures/Mise/001.jpg")));
+  EXPECT_NE(readFile(dir / "Linky/5/Zastavka/Stanice3.bmp"), readFile(pathOf(Root::Data, "Zastavka/Stanice3.bmp")));
+  // Its own map piece is drawn for its own place along its backdrop.
+  EXPECT_NE(readFile(dir / "Linky/5/Maps/Map5.bmp"), readFile(pathOf(Root::Data, "Maps/Map5.bmp")));
+
+  // The level texts: the heading from the line's stops and shifts, then the
+  // shift's text from the file.
+  struct Level {
+    const char* file;
+    std::vector<std::string> facts;
+  };
+  const Level levels[] = {
+      {"Linky/5/Data/LEVEL1.txt",
+       {"SMĚNA 1\n", "Linka 5X\n", "Vůz: Kar. Renault\n", "Odjezd 7.00\n", "ze zastávky Lhotka\n",
+        "Příjezd 7.05\nDubinské náměstí\n", "Krátká ranní\ncesta do Dubiny\nkončí na náměstí.\n"}},
+      {"Linky/5/Data/LEVEL2.txt",
+       {"SMĚNA 2\n", "Linka 5\n", "Vůz: Karosa B951\n", "Odjezd 17.00\n", "Příjezd 17.07\nDubina\n",
+        "Večer jedeš\ncelou linku až\nna točnu.\n"}},
+  };
+  for (const Level& l : levels) {
+    const std::string all = levelText(dir / l.file);
+    for (const std::string& fact : l.facts) EXPECT_NE(all.find(fact), std::string::npos) << l.file << ": " << fact;
+  }
+
+  // The announcements read this line's sentences.
+  if (voice)
+    for (const char* name : {"Zastavka01", "Zastavka04", "Konecna"}) {
+      const std::string rel = std::string("Zvuky/Hlaseni/") + name + ".wav";
+      const auto own = readFile(dir / "Linky/5" / rel);
+      EXPECT_GT(kz::codec::parseWav(own).frames, 0u) << name;
+      EXPECT_NE(own, readFile(pathOf(Root::Data, rel))) << name << " is line 20's";
+    }
+  fs::remove_all(dir);
+}
+
+// A line file the generator cannot draw from stops it with one message (the
+// parser's own for a damaged file) before anything is written.
+TEST(Lines, ALineFileThatCannotBeDrawnIsSaidAndWritesNothing) {
+  const std::string good = textOf(KZ_TEST_LINE);
+  const auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string t = good;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::string text;  // empty: no file at all
+    std::string said;  // beside the parser's message, when the file parses
+  };
+  const Case cases[] = {
+      {"a stop row lacks its minute", replaced("|      2 | ne", "| ne"), ""},
+      {"a shift ends past the last stop", replaced("Karosa B951     |      17 | 4", "Karosa B951     |      17 | 5"), ""},
+      {"a picture nobody draws", replaced("Linky/5/Maps/Map11.bmp", "Linky/5/Maps/Hrad.bmp"),
+       "obrázek nebo zvuk „Linky/5/Maps/Hrad.bmp“ v datech hry není a generátor ho nekreslí."},
+      {"a sound the tree lacks", replaced("Zvuky//Zvony1.wav", "Zvuky//Zvony9.wav"),
+       "obrázek nebo zvuk „Zvuky//Zvony9.wav“ v datech hry není a generátor ho nekreslí."},
+      {"a shared piece at another width", replaced("|   465 | Maps/Map3.bmp", "|   500 | Maps/Map3.bmp"),
+       "obrázek „Maps/Map3.bmp“ je široký 465 bodů, soubor mu dává šířku 500."},
+      {"no file", "", "Cannot open file "},
+  };
+  const fs::path base = fs::temp_directory_path() / ("kz-assetgen-badline-" + std::to_string(::getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(base);
+    fs::create_directories(base);
+    const fs::path file = base / "linka.txt";
+    if (!c.text.empty()) std::ofstream(file, std::ios::binary) << c.text;
+    std::string said = "kz-assetgen: ";
+    if (c.said.empty()) {
+      try {
+        lineOf(file);
+        ADD_FAILURE() << "the parser takes the file";
+      } catch (const std::exception& e) {
+        said += std::string(e.what()) + "\n";
+      }
+    } else {
+      said += (c.text.empty() ? "" : "Soubor linky " + file.string() + ": ") + c.said;
+    }
+    // The modder's command and the whole tree's alike.
+    for (const std::string& args : {"--line " + quoted(file) + " " + quoted(base / "data"),
+                                    quoted(base / "data") + " " + quoted(base / "builtin") + " " +
+                                        quoted(base / "sheet.png") + " " + quoted(file)}) {
+      const Outcome run = assetgen(args, base / "out");
+      EXPECT_NE(run.status, 0) << args;
+      EXPECT_TRUE(run.err.starts_with(said)) << run.err;
+      EXPECT_FALSE(fs::exists(base / "data")) << "wrote into the tree";
+      EXPECT_FALSE(fs::exists(base / "builtin") || fs::exists(base / "sheet.png"));
+    }
+  }
+  fs::remove_all(base);
 }
 
 }  // namespace

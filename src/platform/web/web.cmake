@@ -87,13 +87,13 @@ set(KZ_BUILTIN_DIR ${CMAKE_BINARY_DIR}/builtin)
 include(cmake/builtin_names.cmake)
 list(TRANSFORM KZ_BUILTIN_NAMES PREPEND ${KZ_BUILTIN_DIR}/ OUTPUT_VARIABLE KZ_BUILTIN_FILES)
 set(KZ_DATA_STAMP ${CMAKE_BINARY_DIR}/data.stamp)
-add_custom_command(
-  OUTPUT ${KZ_DATA_STAMP} ${KZ_BUILTIN_FILES}
-  COMMAND ${KZ_ASSETGEN} ${KZ_DATA_DIR} ${KZ_BUILTIN_DIR} ${CMAKE_BINARY_DIR}/contact-sheet.png
-  COMMAND ${CMAKE_COMMAND} -E touch ${KZ_DATA_STAMP}
-  DEPENDS ${KZ_ASSETGEN}
-  COMMENT "Generating the game's pictures, sounds and texts")
 include(cmake/line_files.cmake)
+add_custom_command(
+  OUTPUT ${KZ_DATA_STAMP} ${KZ_BUILTIN_FILES} ${KZ_LINE_FILES}
+  COMMAND ${KZ_ASSETGEN} ${KZ_DATA_DIR} ${KZ_BUILTIN_DIR} ${CMAKE_BINARY_DIR}/contact-sheet.png ${KZ_LINE_TEXTS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${KZ_DATA_STAMP}
+  DEPENDS ${KZ_ASSETGEN} ${KZ_LINE_TEXTS}
+  COMMENT "Generating the game's pictures, sounds and texts")
 add_custom_target(kz_data DEPENDS ${KZ_DATA_STAMP} ${KZ_LINE_FILES})
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/builtin_data.cpp

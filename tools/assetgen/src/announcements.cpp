@@ -1,5 +1,5 @@
-// The next-stop announcements of line 20: a two-tone chime, then a Czech
-// voice. The voice is Festival's Czech speaker "dita", run at build time;
+// The next-stop announcements of each line: a two-tone chime, then a Czech
+// voice reading the line file's sentence. The voice is Festival's Czech speaker "dita", run at build time;
 // without it the announcements are left out and the game plays none.
 #include <iconv.h>
 #include <sys/wait.h>
@@ -18,7 +18,6 @@
 
 #include "catalogue.h"
 #include "dsp.h"
-#include "shell/line20.h"
 #include "shell/road_sound.h"
 
 namespace ag {
@@ -106,7 +105,11 @@ std::optional<Buffer> speak(const std::string& sentence) {
 }
 
 // Only a missing voice leaves the announcements out; a failing one throws.
-bool voiceInstalled() { return speak("Zkouška.").has_value(); }
+// Asked once for all the lines.
+bool voiceInstalled() {
+  static const bool installed = speak("Zkouška.").has_value();
+  return installed;
+}
 
 // The gong before every announcement: two bell-like tones a major third apart,
 // high then low.
@@ -163,18 +166,23 @@ Sound sound(Buffer b) { return Sound{kRate, std::move(b)}; }
 
 }  // namespace
 
-void addAnnouncements(Catalogue& c) {
+void addAnnouncements(Catalogue& c, const LineArt& line) {
   if (!voiceInstalled()) {
-    std::fprintf(stderr,
-                 "kz-assetgen: no Czech voice (Debian packages festival, festival-czech, festvox-czech-dita): "
-                 "the stop announcements are left out\n");
+    static bool said = false;
+    if (!said)
+      std::fprintf(stderr,
+                   "kz-assetgen: no Czech voice (Debian packages festival, festival-czech, festvox-czech-dita): "
+                   "the stop announcements are left out\n");
+    said = true;
     return;
   }
-  for (int k = 0; k < kz::kLine20Stops; ++k) {
-    const std::string name(kz::kLine20[k].name);
-    c.wav(kz::announcementPath(k + 1), [name] { return sound(announcement("Příští zastávka: " + name + ".")); });
+  for (std::size_t k = 0; k < line.file.stops.size(); ++k) {
+    const std::string& sentence = line.file.stops[k].announcement;
+    c.wav(line.path(kz::announcementPath(static_cast<int>(k) + 1)),
+          [&sentence] { return sound(announcement(sentence)); });
   }
-  c.wav(kz::kTerminusAnnouncement, [] { return sound(announcement("Konečná zastávka. Prosíme, vystupte.")); });
+  const std::string& terminus = line.file.terminusAnnouncement;
+  c.wav(line.path(kz::kTerminusAnnouncement), [&terminus] { return sound(announcement(terminus)); });
 }
 
 }  // namespace ag

@@ -116,7 +116,7 @@ void windscreen(cairo_t* cr, const BusModel& m) {
   paint(cr, kWindow, Look{1.0, 0.35, 0.1});
 }
 
-void destinationBoard(cairo_t* cr, const BusModel& m, bool mirrored) {
+void destinationBoard(cairo_t* cr, const BusModel& m, bool mirrored, const Board& board) {
   // The side board in the first window behind the front door.
   const double inset = m.doors == DoorFamily::Karosa ? 29 : 1;
   const double x = m.doorX[0] + inset - 66, y = m.winTop + (m.style == 0 ? 11 : 3);
@@ -128,10 +128,8 @@ void destinationBoard(cairo_t* cr, const BusModel& m, bool mirrored) {
     cairo_scale(cr, -1, 1);
   }
   setColor(cr, hex(0xFFA21F));
-  useFont(cr, Face::SansCondBold, 8.5);
-  text(cr, x + 3, y + 9.5, "20");
-  useFont(cr, Face::SansCondBold, 7);
-  text(cr, x + 16, y + 9, mirrored ? "ZDIBY" : "KLUTOVELY");  // the oncoming ones run back
+  fittedText(cr, x + 3, y + 9.5, board.line, Face::SansCondBold, 8.5, 12);
+  fittedText(cr, x + 16, y + 9, mirrored ? board.back : board.towards, Face::SansCondBold, 7, 42);
   cairo_restore(cr);
 }
 
@@ -367,7 +365,7 @@ void markOver(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
 
 }  // namespace
 
-void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool mirrored) {
+void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool mirrored, const Board& board) {
   markBehind(cr, m);
   roofDetails(cr, m, l);
   bodyPath(cr, m);
@@ -376,7 +374,7 @@ void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool 
   seams(cr, m, l);
   windows(cr, m, l);
   windscreen(cr, m);
-  destinationBoard(cr, m, mirrored);
+  destinationBoard(cr, m, mirrored, board);
   // Under the doors, which the game lays over the bus exactly where they are.
   markOver(cr, m, l, mirrored);
   for (int k = 0; k < 3; ++k) drawDoor(cr, m.doors, m.doorX[k], m.doorY[k], 0, false);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <string>
 
 #include "color.h"
 
@@ -52,7 +53,13 @@ extern const std::array<Livery, 5> kCityLiveries;
 // The whole bus in livery coordinates (origin at the picture's top-left),
 // doors shut. Wheels are drawn too unless `wheels` is false. A caller that
 // draws the bus mirrored says so, so that its lettering still reads.
-void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels = true, bool mirrored = false);
+// The side board shows the line and where the bus goes; an oncoming bus, seen
+// mirrored, runs back to where the line starts.
+struct Board {
+  std::string line = "20", towards = "KLUTOVELY", back = "ZDIBY";
+};
+void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels = true, bool mirrored = false,
+             const Board& board = {});
 
 // One wheel centred at cx, cy, turned by `angle` radians clockwise.
 void drawWheel(cairo_t* cr, double cx, double cy, double r, double angle);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "line_art.h"
 #include "picture.h"
 #include "writers.h"
 
@@ -26,30 +27,37 @@ struct Asset {
   std::function<Picture()> draw;  // Bmp, Jpeg
   std::function<Sound()> sound;   // Wav
   std::function<Bytes()> bytes;   // Text
+  int line = 0;                   // the line whose own file it is; 0: shared by every line
 };
 
 class Catalogue {
  public:
   void bmp(Tree t, std::string path, std::function<Picture()> draw) {
-    assets_.push_back({t, std::move(path), Kind::Bmp, std::move(draw), {}, {}});
+    assets_.push_back({t, std::move(path), Kind::Bmp, std::move(draw), {}, {}, line_});
   }
   void jpeg(Tree t, std::string path, std::function<Picture()> draw) {
-    assets_.push_back({t, std::move(path), Kind::Jpeg, std::move(draw), {}, {}});
+    assets_.push_back({t, std::move(path), Kind::Jpeg, std::move(draw), {}, {}, line_});
   }
   void wav(std::string path, std::function<Sound()> make) {
-    assets_.push_back({Tree::Data, std::move(path), Kind::Wav, {}, std::move(make), {}});
+    assets_.push_back({Tree::Data, std::move(path), Kind::Wav, {}, std::move(make), {}, line_});
   }
   void text(std::string path, std::function<Bytes()> make) {
-    assets_.push_back({Tree::Data, std::move(path), Kind::Text, {}, {}, std::move(make)});
+    assets_.push_back({Tree::Data, std::move(path), Kind::Text, {}, {}, std::move(make), line_});
   }
+  // What is added from here on is line n's own (0: shared by every line).
+  void forLine(int n) { line_ = n; }
   const std::vector<Asset>& all() const { return assets_; }
 
  private:
   std::vector<Asset> assets_;
+  int line_ = 0;
 };
 
-// Each module adds its own part of the game's files.
-void addLandscape(Catalogue& c);
+// Each module adds its own part of the game's files: what every line shares,
+// and what each line has of its own (at line 20's paths for line 20, under
+// Linky/<N>/ for any other).
+void addLandscape(Catalogue& c, const kz::LineFile& line20);
+void addLineLandscape(Catalogue& c, const kz::LineFile& line);
 void addBuses(Catalogue& c);
 void addDoors(Catalogue& c);
 void addPeople(Catalogue& c);
@@ -59,17 +67,23 @@ void addTrain(Catalogue& c);
 void addStreet(Catalogue& c);
 void addStreetFurniture(Catalogue& c);
 void addStops(Catalogue& c);
+void addLineStops(Catalogue& c, const LineArt& line);
 void addDashboard(Catalogue& c);
 void addMenuScreens(Catalogue& c);
-void addRouteMap(Catalogue& c);
-void addTimetable(Catalogue& c);
+void addRouteMap(Catalogue& c, const LineArt& line);
+void addTimetable(Catalogue& c, const LineArt& line);
 void addMissions(Catalogue& c);
+void addShiftPictures(Catalogue& c, const LineArt& line);
 void addTexts(Catalogue& c);
+void addLevelTexts(Catalogue& c, const LineArt& line);
 void addSounds(Catalogue& c);
 void addVehicleSounds(Catalogue& c);
 void addBusSounds(Catalogue& c);
-void addAnnouncements(Catalogue& c);
+void addAnnouncements(Catalogue& c, const LineArt& line);
 
-Catalogue buildCatalogue();
+// Everything every line shares, then each line's own files and its line file
+// (Data/Linka<N>.txt). The first line is line 20: the shared landscape pieces
+// are laid along its backdrop.
+Catalogue buildCatalogue(const std::vector<LineArt>& lines);
 
 }  // namespace ag

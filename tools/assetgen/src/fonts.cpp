@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/codec.h"
+
 namespace ag {
 namespace {
 
@@ -118,6 +120,38 @@ void textPath(cairo_t* cr, double x, double y, std::string_view s, Align align) 
   std::string t(s);
   cairo_move_to(cr, startX(cr, x, s, align), y);
   cairo_text_path(cr, t.c_str());
+}
+
+void fittedText(cairo_t* cr, double x, double y, std::string_view s, Face face, double px, double room, Align align) {
+  useFont(cr, face, px);
+  const double w = textWidth(cr, s);
+  if (w > room) useFont(cr, face, px * room / w);
+  text(cr, x, y, s, align);
+}
+
+std::string upperCase(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t c = kz::codec::nextUtf8(s, i);
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+      c -= 0x20;
+    } else if (c >= 0x100 && c <= 0x17E) {
+      // Latin Extended-A pairs each capital with the small letter after it.
+      const bool smallIsOdd = c <= 0x137 || (c >= 0x14A && c <= 0x177);
+      if ((c % 2 == 1) == smallIsOdd && c != 0x138 && c != 0x149) c -= 1;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
 }
 
 }  // namespace ag

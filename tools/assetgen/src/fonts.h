@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <string_view>
 
 namespace ag {
@@ -34,5 +35,12 @@ void text(cairo_t* cr, double x, double y, std::string_view s, Align align = Ali
 
 // The same, adding the glyph outlines to the path instead of filling them.
 void textPath(cairo_t* cr, double x, double y, std::string_view s, Align align = Align::Left);
+
+// Draws `s` in `face` at `px`, or smaller where it would be wider than `room`.
+void fittedText(cairo_t* cr, double x, double y, std::string_view s, Face face, double px, double room,
+                Align align = Align::Left);
+
+// A UTF-8 text in capitals (the Latin letters of Czech and its neighbours).
+std::string upperCase(std::string_view s);
 
 }  // namespace ag

@@ -257,7 +257,7 @@ void deer(cairo_t* cr, double dx, double dy) {
 // middle is solid wood under the shared sky, its canopy higher than any hill
 // of the maps.
 Picture forest(bool conifers, const char* seed) {
-  const double w = 1300, edge = conifers ? 118 : 48;
+  const double w = kForestWidth, edge = conifers ? 118 : 48;
   Canvas cv(static_cast<int>(w), kHeight, true);
   cairo_t* cr = cv.cr();
   Rng r(seed);
@@ -280,7 +280,7 @@ Picture forest(bool conifers, const char* seed) {
 // The lone tree: a big linden whose trunk stands on the seam between two
 // map pieces.
 Picture loneTree() {
-  Canvas cv(97, kHeight, true);
+  Canvas cv(kLoneTreeWidth, kHeight, true);
   cairo_t* cr = cv.cr();
   Rng r("Strom");
   trunk(cr, 48.5, 250, 120, 11, pal::kBark);

@@ -37,23 +37,35 @@ void bush(cairo_t* cr, double x, double base, double r, unsigned seed);
 #include <vector>
 
 #include "picture.h"
+#include "shell/line_file.h"
 
 namespace ag::land {
 
 // The forest pieces (forest.cpp): Les1 leafy, Les2 conifers; the lone tree.
+inline constexpr int kForestWidth = 1300, kLoneTreeWidth = 97;
 Picture forestPiece(bool conifers);
 Picture loneTreePiece();
 
 // The landscape of map piece `number` (map_scenes.cpp), over its background.
 void drawMapScene(cairo_t* cr, int number, double width);
 
-// Every piece of the backdrop in the order the route lays it, with its left
-// edge along the whole backdrop (landscape.cpp). The first piece starts at 0.
+// The map scenes drawMapScene knows: Map1 to Map24.
+inline constexpr int kMapScenes = 24;
+
+// Every piece of a line's backdrop in the order its route lays it, with its
+// left edge along the whole backdrop (landscape.cpp). The first piece starts
+// at 0.
 struct Placed {
-  std::string picture;  // "Map1", "Les1", "Strom", ...
+  std::string picture;  // the file's name without its folder and type: "Map1", "Les1", "Strom", ...
+  std::string path;     // in the data tree, as the line file names it
   double globalX;
   int width;
+  bool map() const { return picture.starts_with("Map"); }
 };
-std::vector<Placed> backdrop();
+std::vector<Placed> backdrop(const kz::LineFile& line);
+// The width the generator draws the landscape picture `path` at for `line`
+// (its own pieces under Linky/<N>/Maps/, or the shared ones laid along line
+// 20's backdrop), or 0 when it draws none there.
+int drawnWidth(const kz::LineFile& line20, const kz::LineFile& line, const std::string& path);
 
 }  // namespace ag::land

@@ -1,5 +1,5 @@
-// Pictures of the campaign screen (the nine shifts and the default picture)
-// and the photographs of the credits, all drawn scenes of the line.
+// Pictures of the campaign screen (each line's shifts and the default
+// picture) and the photographs of the credits, all drawn scenes of the line.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -110,7 +110,7 @@ void drawScene(cairo_t* cr, const SceneLayout& s) {
     const BusModel& m = kBusModels[static_cast<std::size_t>(s.model)];
     cairo_translate(cr, s.busX, s.roadY - (m.wheelY + kWheelRadius) * s.busScale + 2);
     cairo_scale(cr, s.busScale, s.busScale);
-    drawBus(cr, m, kLiveries[static_cast<std::size_t>(s.livery)]);
+    drawBus(cr, m, kLiveries[static_cast<std::size_t>(s.livery)], true, false, s.board);
     cairo_restore(cr);
   }
 }
@@ -165,7 +165,21 @@ void outlinedText(cairo_t* cr, double x, double y, const std::string& s, Face f,
   text(cr, x, y, s);
 }
 
-Landmark landmarkOf(int lastStop) {
+// What stands where a shift ends. Line 20's ends were chosen by hand; on any
+// other line the last stop's style tells: the terminus, a town platform, a
+// village shelter or fields by a pole.
+Landmark landmarkOf(const LineArt& line, int lastStop) {
+  if (!line.handMade()) {
+    if (lastStop == static_cast<int>(line.file.stops.size())) return Landmark::Terminus;
+    switch (line.file.stops[static_cast<std::size_t>(lastStop - 1)].style) {
+      case 3:
+        return Landmark::TownSquare;
+      case 1:
+        return Landmark::Village;
+      default:
+        return Landmark::Fields;
+    }
+  }
   switch (lastStop) {
     case 8:
       return Landmark::TownSquare;
@@ -180,20 +194,22 @@ Landmark landmarkOf(int lastStop) {
 
 // A shift: its light and its last stop, the bus it is driven with, and
 // darker room at the left for the campaign's buttons and description.
-Picture missionPicture(const kz::Mission& sh) {
+Picture missionPicture(const LineArt& line, const kz::LineShift& sh) {
   Canvas cv(500, 399, false);
   cairo_t* cr = cv.cr();
   SceneLayout s{500,
                 399,
                 static_cast<double>(sh.startHour),
                 262,
-                landmarkOf(sh.lastStop),
+                landmarkOf(line, sh.lastStop),
                 static_cast<int>(sh.model),
                 0,
                 0.42,
                 262,
                 330,
                 3000.0 * sh.number};
+  s.board = {std::to_string(line.number()), upperCase(line.file.stops.back().name),
+             upperCase(line.file.stops.front().name)};
   drawScene(cr, s);
   // Ground for the livery preview at the bottom right.
   rect(cr, 0, 352, 500, 47);
@@ -213,11 +229,12 @@ Picture missionPicture(const kz::Mission& sh) {
   cairo_pattern_destroy(g);
   outlinedText(cr, 236, 44, "SMĚNA " + std::to_string(sh.number), Face::Black, 32, pal::kYellow);
   char times[64];
-  std::snprintf(times, sizeof times, "%d.00 → %d.%02d", sh.startHour, sh.startHour, kz::plannedMinute(sh));
-  outlinedText(cr, 238, 70, std::string("Linka ") + sh.line, Face::Heavy, 17, pal::kWhite);
+  const kz::LineFileStop& last = line.file.stops[static_cast<std::size_t>(sh.lastStop - 1)];
+  std::snprintf(times, sizeof times, "%d.00 → %d.%02d", sh.startHour, sh.startHour, last.minute);
+  outlinedText(cr, 238, 70, "Linka " + sh.variant, Face::Heavy, 17, pal::kWhite);
   outlinedText(cr, 238, 91, kz::busModel(sh.model).name, Face::Heavy, 15, pal::kWhite);
   outlinedText(cr, 238, 111, times, Face::Heavy, 15, pal::kWhite);
-  outlinedText(cr, 238, 131, "do: " + std::string(kz::lastStopOf(sh).name), Face::Heavy, 13, hex(0xFFE28A));
+  outlinedText(cr, 238, 131, "do: " + last.name, Face::Heavy, 13, hex(0xFFE28A));
   clockFace(cr, 452, 58, 34, sh.startHour);
   return cv.finish();
 }
@@ -273,12 +290,15 @@ constexpr int kLowerShown = static_cast<int>(2 * kCreditsAxis) - 8 - 616;  // Im
 
 }  // namespace
 
-void addMissions(Catalogue& c) {
-  for (const kz::Mission& sh : kz::kMissions) {
+void addShiftPictures(Catalogue& c, const LineArt& line) {
+  for (const kz::LineShift& sh : line.file.shifts) {
     char path[40];
     std::snprintf(path, sizeof path, "Textures/Mise/%03d.jpg", sh.number);
-    c.jpeg(Tree::Data, path, [sh] { return missionPicture(sh); });
+    c.jpeg(Tree::Data, line.path(path), [&line, &sh] { return missionPicture(line, sh); });
   }
+}
+
+void addMissions(Catalogue& c) {
   c.jpeg(Tree::Builtin, "Kampan.jpg", campaignDefault);
   c.jpeg(Tree::Builtin, "Image6.jpg",
          [] { return photo(170, 150, kLowerShown, 9, Landmark::Village, 2, 0, 0.36, 8, 500, 6); });

@@ -13,7 +13,6 @@
 #include "land.h"
 #include "palette.h"
 #include "sheet.h"
-#include "shell/line20.h"
 #include "texts.h"
 
 namespace ag {
@@ -93,14 +92,13 @@ class Screen {
 
 std::string data(const std::string& p) { return "data/" + p; }
 
-void landscape(Screen& s, double distance) {
+void landscape(Screen& s, const kz::LineFile& line, double distance) {
   const double scroll = 2 * std::floor(distance / 5);
   for (int pass = 0; pass < 2; ++pass)
-    for (const land::Placed& p : land::backdrop()) {
-      bool map = p.picture[1] == 'a';
+    for (const land::Placed& p : land::backdrop(line)) {
       double x = p.globalX - scroll;
-      if ((pass == 0) != map || x > 800 || x + p.width < 0) continue;
-      s.picture(data("Maps/" + p.picture + ".bmp"), x, 56, p.width, 265);
+      if ((pass == 0) != p.map() || x > 800 || x + p.width < 0) continue;
+      s.picture(data(p.path), x, 56, p.width, 265);
     }
 }
 
@@ -156,8 +154,8 @@ struct Drive {
   const char* line;
 };
 
-void drive(Screen& s, const Drive& d) {
-  landscape(s, d.distance);
+void drive(Screen& s, const kz::LineFile& line, const Drive& d) {
+  landscape(s, line, d.distance);
   if (d.trainX > -900) s.picture("builtin/Vlak.bmp", d.trainX, 272);
   lowerDashboard(s, 23, d.doorsOpen ? 3 : 0, d.doorsOpen ? d.people : 0, d.doorsOpen ? 0 : 38);
   upperDashboard(s, d.line, d.next, kBusModels[static_cast<std::size_t>(d.model)].name, "08");
@@ -213,9 +211,9 @@ void drive(Screen& s, const Drive& d) {
   }
 }
 
-Mockup drive(const PictureIndex& pics, const Drive& d, const std::string& title) {
+Mockup drive(const PictureIndex& pics, const kz::LineFile& line, const Drive& d, const std::string& title) {
   Screen s(pics);
-  drive(s, d);
+  drive(s, line, d);
   return s.done(title);
 }
 
@@ -247,7 +245,7 @@ Mockup mainMenu(const PictureIndex& pics) {
   return s.done("the main menu (Play under the mouse)");
 }
 
-Mockup campaign(const PictureIndex& pics, int shift) {
+Mockup campaign(const PictureIndex& pics, const kz::LineFile& line, int shift) {
   Screen s(pics);
   s.picture(data("Textures/MainMenu.bmp"), 0, 0, 800, 605);
   menuItems(s, 0);
@@ -262,7 +260,7 @@ Mockup campaign(const PictureIndex& pics, int shift) {
   s.picture(data(jpg), kx, ky, 505, 401);
   s.label(kx + 16, ky + 8, "Kampaň", Face::SansBold, 26, pal::kBlack);
   s.label(kx + 18, ky + 10, "Kampaň", Face::SansBold, 26, pal::kYellow);
-  const BusModel& m = kBusModels[static_cast<std::size_t>(kz::findMission(shift)->model)];
+  const BusModel& m = kBusModels[static_cast<std::size_t>(line.shifts[static_cast<std::size_t>(shift - 1)].model)];
   s.picture(data(m.liveryStem + std::string("2.bmp")), kx + 224, ky + 296, 457, 105);
   const Rgb black = pal::kBlack;
   s.label(kx + 318, ky + 279, "Vyber vzhled", Face::ArialBold, 13, pal::kYellow, &black);
@@ -281,17 +279,17 @@ Mockup campaign(const PictureIndex& pics, int shift) {
   cairo_font_extents(cr, &fe);
   double y = ky + 58 + fe.ascent;
   setColor(cr, pal::kYellow);
-  for (const std::string& line : levelLines(shift)) {
-    text(cr, kx + 104 + 56.5, y, line, Align::Centre);
+  for (const std::string& row : levelLines(line, line.shifts[static_cast<std::size_t>(shift - 1)])) {
+    text(cr, kx + 104 + 56.5, y, row, Align::Centre);
     y += std::ceil(fe.height);
   }
   cairo_restore(cr);
   return s.done("the campaign screen, shift " + std::to_string(shift));
 }
 
-Mockup mapOverlay(const PictureIndex& pics, const Drive& d, int markerLeft, int markerTop) {
+Mockup mapOverlay(const PictureIndex& pics, const kz::LineFile& line, const Drive& d, int markerLeft, int markerTop) {
   Screen s(pics);
-  drive(s, d);
+  drive(s, line, d);
   s.picture(data("JizdniRady/20a.bmp"), 0, 0);
   panel(s, 0, 56, 505, 401, hex(0xC0DCC0));
   s.picture(data("Textures/Mapa.bmp"), 3, 57, 505, 401);
@@ -322,8 +320,8 @@ Mockup credits(const PictureIndex& pics) {
 }
 
 // The whole backdrop as the route lays it, at half size, cut into strips.
-std::vector<Mockup> backdrop(const PictureIndex& pics) {
-  const std::vector<land::Placed> pieces = land::backdrop();
+std::vector<Mockup> backdrop(const PictureIndex& pics, const kz::LineFile& line) {
+  const std::vector<land::Placed> pieces = land::backdrop(line);
   const double total = pieces.back().globalX + pieces.back().width, stripW = 3440;
   std::vector<Mockup> out;
   for (double x0 = 0; x0 < total; x0 += stripW) {
@@ -332,46 +330,49 @@ std::vector<Mockup> backdrop(const PictureIndex& pics) {
     cairo_scale(cr, 0.5, 0.5);
     for (int pass = 0; pass < 2; ++pass)
       for (const land::Placed& p : pieces) {
-        bool map = p.picture[1] == 'a';
-        if ((pass == 0) != map || p.globalX > x0 + stripW || p.globalX + p.width < x0) continue;
-        auto it = pics.find(data("Maps/" + p.picture + ".bmp"));
+        if ((pass == 0) != p.map() || p.globalX > x0 + stripW || p.globalX + p.width < x0) continue;
+        auto it = pics.find(data(p.path));
         if (it == pics.end()) continue;
         cairo_surface_t* surf = toSurface(*it->second);
         cairo_set_source_surface(cr, surf, p.globalX - x0, 0);
         cairo_paint(cr);
         cairo_surface_destroy(surf);
       }
-    out.push_back({"the backdrop from " + std::to_string(static_cast<int>(x0)) + " (half size)", cv.finish()});
+    out.push_back({"line " + std::to_string(line.number) + ", the backdrop from " + std::to_string(static_cast<int>(x0)) +
+                       " (half size)",
+                   cv.finish()});
   }
   return out;
 }
 
 }  // namespace
 
-std::vector<Mockup> makeMockups(const PictureIndex& pics) {
+std::vector<Mockup> makeMockups(const PictureIndex& pics, const std::vector<LineArt>& lines) {
+  const kz::LineFile& line20 = lines.front().file;
   std::vector<Mockup> out;
   // At Hradbařov (stop 3, a shelter) with the doors open.
-  out.push_back(drive(pics,
+  out.push_back(drive(pics, line20,
                       {8000 + 700, "Silnice1", 0, 0, 200, 1, 7, "Hradbařov", -1000, 'a', -1000, "50", -1000, true,
                        "SMĚR: Klutovely", "20X"},
                       "at the stop Hradbařov, doors open (Karosa B731, livery 0)"));
   // A junction in the town centre with the lights at red.
-  out.push_back(drive(pics,
+  out.push_back(drive(pics, line20,
                       {37600, "Silnice5", 4, 1, -1000, 3, 0, "", 430, 'c', 120, "50", -1000, false, "U divadla", "20"},
                       "a junction in the town centre at red (Citelis, livery 1)"));
   // The train behind the low wall near Zdiby.
   out.push_back(
-      drive(pics, {2600, "Silnice2", 2, 3, 560, 2, 3, "Šimice", -1000, 'a', 80, "100", -120, false, "Šimice", "20N"},
+      drive(pics, line20, {2600, "Silnice2", 2, 3, 560, 2, 3, "Šimice", -1000, 'a', 80, "100", -120, false, "Šimice", "20N"},
             "the train passes near Šimice (Renault, livery 3)"));
   const Drive nabrezi{45800 + 650, "Silnice6",        3,    4, 250, 1, 26, "Nábřeží", -1000, 'a', -1000, "50", -1000,
                       true,        "SMĚR: Klutovely", "20o"};
-  out.push_back(drive(pics, nabrezi, "Nábřeží, doors open (Karosa B951, livery 4)"));
+  out.push_back(drive(pics, line20, nabrezi, "Nábřeží, doors open (Karosa B951, livery 4)"));
   out.push_back(mainMenu(pics));
-  out.push_back(campaign(pics, 1));
-  out.push_back(campaign(pics, 9));
-  out.push_back(mapOverlay(pics, nabrezi, 169, 282));
+  out.push_back(campaign(pics, line20, 1));
+  out.push_back(campaign(pics, line20, 9));
+  out.push_back(mapOverlay(pics, line20, nabrezi, 169, 282));
   out.push_back(credits(pics));
-  for (Mockup& m : backdrop(pics)) out.push_back(std::move(m));
+  for (const LineArt& line : lines)
+    for (Mockup& m : backdrop(pics, line.file)) out.push_back(std::move(m));
   return out;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include "buses.h"
+
 namespace ag {
 
 enum class Landmark { Village, TownSquare, Chateau, BoatHouse, Terminus, Fields };
@@ -18,6 +20,7 @@ struct SceneLayout {
   double busScale, busX, roadY;
   double landX;  // which stretch of the shared hills
   double landScale = 1.0;
+  Board board{};  // on the bus's side
 };
 
 void drawScene(cairo_t* cr, const SceneLayout& s);

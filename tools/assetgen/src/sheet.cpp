@@ -34,9 +34,9 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 
 }  // namespace
 
-void writeSheet(const std::string& file, const Gallery& gallery) {
+void writeSheet(const std::string& file, const Gallery& gallery, const std::vector<LineArt>& lines) {
   PictureIndex index(gallery.begin(), gallery.end());
-  std::vector<Mockup> mockups = makeMockups(index);
+  std::vector<Mockup> mockups = makeMockups(index, lines);
   std::vector<Item> items;
   for (const Mockup& m : mockups) items.push_back({"mock-up", m.title, &m.picture, 1.0});
   for (const auto& [key, p] : gallery) {

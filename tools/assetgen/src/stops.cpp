@@ -89,12 +89,16 @@ void shelter(cairo_t* cr, double x0, double x1, double roof, double floor, doubl
   cairo_fill(cr);
 }
 
-void display(cairo_t* cr, double cx, double y, double s) {
+// The departure display: the line and its last stop, in smaller letters where
+// the name would run into the minutes.
+void display(cairo_t* cr, double cx, double y, double s, const std::string& departure) {
   roundedRect(cr, cx - 46 * s, y, 92 * s, 14 * s, 2 * s);
   paint(cr, hex(0x15171B), Look{1.0, 0.2, 0.1});
   useFont(cr, Face::SansCondBold, 8 * s);
+  const double room = 84 * s - textWidth(cr, "3 min") - 4 * s;
   setColor(cr, hex(0xFFA21F));
-  text(cr, cx - 42 * s, y + 10.5 * s, "20  Klutovely");
+  fittedText(cr, cx - 42 * s, y + 10.5 * s, departure, Face::SansCondBold, 8 * s, room);
+  useFont(cr, Face::SansCondBold, 8 * s);
   text(cr, cx + 42 * s, y + 10.5 * s, "3 min", Align::Right);
   line(cr, cx - 20 * s, y, cx - 20 * s, y - 4 * s);
   line(cr, cx + 20 * s, y, cx + 20 * s, y - 4 * s);
@@ -103,7 +107,7 @@ void display(cairo_t* cr, double cx, double y, double s) {
 
 // The far side's modern platform: a curved canopy on slim posts over a
 // glass wall, a bench and a bin, the departure display under the canopy.
-void platform(cairo_t* cr, double x0, double x1, double roof, double floor, double s) {
+void platform(cairo_t* cr, double x0, double x1, double roof, double floor, double s, const std::string& departure) {
   const double postW = 3 * s;
   for (double px : {x0 + 10 * s, x1 - 10 * s - postW}) {
     rect(cr, px, roof + 6 * s, postW, floor - roof - 6 * s);
@@ -118,7 +122,7 @@ void platform(cairo_t* cr, double x0, double x1, double roof, double floor, doub
   cairo_curve_to(cr, x0 + (x1 - x0) * 0.7, roof + 1 * s, x0 + (x1 - x0) * 0.3, roof + 1 * s, x0, roof + 12 * s);
   cairo_close_path(cr);
   paint(cr, hex(0xE9EEF2), Look{1.2, 0.35, 0.25}.withLine(hex(0x56606B)));
-  display(cr, (x0 + x1) / 2, roof + 14 * s, s);
+  display(cr, (x0 + x1) / 2, roof + 14 * s, s, departure);
   rect(cr, x0, floor, x1 - x0, 2.5 * s);
   paint(cr, hex(0xF2C230), Look::flat(0.6));
 }
@@ -202,7 +206,8 @@ Picture near(int style) {
   return cv.finish();
 }
 
-Picture far(int style) {
+// `departure`: what the platform's display shows.
+Picture far(int style, const std::string& departure) {
   Canvas cv(289, 133, true);
   cairo_t* cr = cv.cr();
   const double s = 0.62, floor = 128;
@@ -217,7 +222,7 @@ Picture far(int style) {
       bin(cr, 190, floor, s);
       break;
     default:
-      platform(cr, 40, 250, floor - 82, floor, s);
+      platform(cr, 40, 250, floor - 82, floor, s, departure);
       break;
   }
   return cv.finish();
@@ -227,9 +232,17 @@ Picture far(int style) {
 
 void addStops(Catalogue& c) {
   for (int style = 1; style <= 3; ++style) {
-    c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + ".bmp", [style] { return far(style); });
+    if (style != 3)
+      c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + ".bmp", [style] { return far(style, ""); });
     c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + "a.bmp", [style] { return near(style); });
   }
+}
+
+// The platform's display shows the line's number and its last stop, so each
+// line has its own far side of the platform.
+void addLineStops(Catalogue& c, const LineArt& line) {
+  const std::string departure = std::to_string(line.number()) + "  " + line.file.stops.back().name;
+  c.bmp(Tree::Data, line.path("Zastavka/Stanice3.bmp"), [departure] { return far(3, departure); });
 }
 
 }  // namespace ag

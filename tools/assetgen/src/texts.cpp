@@ -34,27 +34,12 @@ Bytes lines(const std::vector<std::string>& ls) {
   return Bytes(s.begin(), s.end());
 }
 
-// What each shift's text tells beyond its heading.
-// clang-format off
-const std::vector<std::string> kStories[9] = {
-    {"Jak se řídí:", "P – plyn", "B – brzda", "D – dveře", "A – alarm dveří", "MAPA – mapa linky", "KURS – jízdní řád", "", "Dodržuj rychlost,", "na červenou stůj.", "Na zastávce otevři", "dveře, nech lidi", "vystoupit i", "nastoupit, pak", "dveře zavři.", "Šťastnou cestu!"},
-    {"Ranní špička", "skončila, ale", "u Výzkumného", "ústavu pořád", "čeká dost lidí.", "", "Nespěchej a na", "každé zastávce", "počkej, až všichni", "nastoupí.", "", "Na Slavkově", "náměstí tě čeká", "potlesk!"},
-    {"Dnes jedeš dál,", "kolem Hypernovy", "až do centra.", "", "Za Hypernovou", "je třicítka", "a ve městě", "semafory.", "Na červenou", "se stojí!"},
-    {"Nízkopodlažní", "Renault se", "rozjíždí lehce.", "Hlídej si", "tachometr,", "v centru je", "padesátka.", "", "V poledne se", "sjíždějí lidé", "na oběd do", "centra, autobus", "bude plný."},
-    {"Odpoledne vede", "trasa podél", "řeky: Nábřeží,", "park Stromovka", "a Olšanská.", "", "V parku jsou", "chodci všude,", "jeď opatrně."},
-    {"Nová Karosa", "B951 je tichá", "a pohodlná.", "", "Na silnici", "mezi poli se", "opravuje, dej", "pozor na dělníky.", "", "Nezapomeň na", "všech zastávkách", "otevřít dveře."},
-    {"Celá trasa", "od Zdib až na", "konečnou", "do Klutovel.", "", "Za Vyhlídkou", "vede silnice", "lesem, střídá", "se tam osmdesát", "a padesát.", "", "Dvacet zastávek", "tě čeká."},
-    {"Odpolední", "špička: lidé", "jedou z práce", "domů a na", "zastávkách", "v centru jich", "čeká hodně.", "", "Do autobusu se", "vejde sedmdesát", "cestujících."},
-    {"Poslední", "zkouška: nový", "Citelis na", "celé lince.", "", "Jezdi plynule,", "dodržuj", "rychlost a", "světla a obsluž", "všech dvacet", "zastávek.", "", "Hodně štěstí!"},
-};
-// clang-format on
-
-// The heading of a shift's text, from the table of the line: the shift, its
-// line and bus, its start at Zdiby and its planned arrival at its last stop.
+// The heading of a shift's text, from the line's file: the shift, its
+// variant and bus, its start at the first stop and its planned arrival at its last stop.
 // A bus name too long for a memo line goes on a line of its own.
-std::vector<std::string> heading(const kz::Mission& m) {
+std::vector<std::string> heading(const kz::LineFile& line, const kz::LineShift& m) {
   const std::string bus = kz::busModel(m.model).name;
-  std::vector<std::string> out{"SMĚNA " + std::to_string(m.number), std::string("Linka ") + m.line};
+  std::vector<std::string> out{"SMĚNA " + std::to_string(m.number), "Linka " + m.variant};
   const std::size_t space = bus.rfind(' ');
   if (bus.size() > 12 && space != std::string::npos) {
     out.push_back("Vůz: " + bus.substr(0, space));
@@ -63,30 +48,33 @@ std::vector<std::string> heading(const kz::Mission& m) {
     out.push_back("Vůz: " + bus);
   }
   char arrival[16];
-  std::snprintf(arrival, sizeof arrival, "%d.%02d", m.startHour, kz::plannedMinute(m));
+  const kz::LineFileStop& last = line.stops[static_cast<std::size_t>(m.lastStop - 1)];
+  std::snprintf(arrival, sizeof arrival, "%d.%02d", m.startHour, last.minute);
   out.push_back("Odjezd " + std::to_string(m.startHour) + ".00");
-  out.push_back("ze zastávky " + std::string(kz::kLine20[0].name));
+  out.push_back("ze zastávky " + line.stops.front().name);
   out.push_back(std::string("Příjezd ") + arrival);
-  out.push_back(std::string(kz::lastStopOf(m).name));
+  out.push_back(last.name);
   out.push_back("");
   return out;
 }
 
 }  // namespace
 
-std::vector<std::string> levelLines(int n) {
+std::vector<std::string> levelLines(const kz::LineFile& line, const kz::LineShift& shift) {
   // Each text fits the 113-pixel memo of the campaign screen: at most about
-  // twenty letters a line and 24 lines.
-  const kz::Mission* m = kz::findMission(n);
-  if (!m) return {};
-  std::vector<std::string> out = heading(*m);
-  const std::vector<std::string>& story = kStories[n - 1];
-  out.insert(out.end(), story.begin(), story.end());
+  // twenty letters a line and 24 lines (the line file's texts keep to that).
+  std::vector<std::string> out = heading(line, shift);
+  out.insert(out.end(), shift.text.begin(), shift.text.end());
   return out;
 }
 
+void addLevelTexts(Catalogue& c, const LineArt& line) {
+  for (const kz::LineShift& s : line.file.shifts)
+    c.text(line.path("Data/LEVEL" + std::to_string(s.number) + ".txt"),
+           [&line, &s] { return lines(levelLines(line.file, s)); });
+}
+
 void addTexts(Catalogue& c) {
-  for (int n = 1; n <= 9; ++n) c.text("Data/LEVEL" + std::to_string(n) + ".txt", [n] { return lines(levelLines(n)); });
   c.text("Data/Data.dll", [] { return lines({"1"}); });
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/line_file.h"
+
 namespace ag {
 
-std::vector<std::string> levelLines(int shift);
+std::vector<std::string> levelLines(const kz::LineFile& line, const kz::LineShift& shift);
 
 }  // namespace ag
