@@ -85,6 +85,7 @@ class Lines : public ShellTest {
     ShellTest::SetUp();
     for (const std::string& name : AssetStore(data.path().string()).listFolder("Data"))
       if (name.starts_with("Linka") && name != "Linka20.txt") putFile(tree("Data/" + name), std::nullopt);
+    fs::remove_all(tree("Linky"));  // the links to the shipped lines' art
   }
   fs::path tree(const std::string& path) const { return data.path() / path; }
   // Line n's pictures, texts and sounds where the game looks for them: line
