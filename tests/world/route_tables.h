@@ -9,7 +9,7 @@
 
 #include "shell/game.h"
 #include "shell/landscape.h"
-#include "shell/line20.h"
+#include "shell/line20_tables.h"
 
 namespace kz::route {
 
