@@ -66,6 +66,43 @@ int mapPieceWidth(int n) {
   return 0;
 }
 
+// What a line other than 20 has of its own under Linky/<N>/: its map,
+// timetable, platform, shift pictures and texts, the landscape pieces its
+// file names there, and its announcements when the voice made line 20's.
+std::set<std::string> ownFilesOf(const kz::LineFile& line) {
+  const std::string own = "Linky/" + std::to_string(line.number) + "/";
+  std::set<std::string> out{own + "Textures/Mapa.bmp", own + "JizdniRady/" + std::to_string(line.number) + "a.bmp",
+                            own + "Zastavka/Stanice3.bmp"};
+  for (const kz::LineShift& s : line.shifts) {
+    char mise[32];
+    std::snprintf(mise, sizeof mise, "Textures/Mise/%03d.jpg", s.number);
+    out.insert(own + mise);
+    out.insert(own + "Data/LEVEL" + std::to_string(s.number) + ".txt");
+  }
+  for (const kz::LineTile& t : line.startTiles)
+    if (t.picture.starts_with(own)) out.insert(t.picture);
+  for (const kz::LineStage& t : line.stages)
+    if (t.picture.starts_with(own)) out.insert(t.picture);
+  if (fs::exists(pathOf(Root::Data, "Zvuky/Hlaseni/Konecna.wav"))) {
+    for (std::size_t n = 1; n <= line.stops.size(); ++n) {
+      char wav[40];
+      std::snprintf(wav, sizeof wav, "Zvuky/Hlaseni/Zastavka%02zu.wav", n);
+      out.insert(own + wav);
+    }
+    out.insert(own + "Zvuky/Hlaseni/Konecna.wav");
+  }
+  return out;
+}
+
+// The lines other than 20 whose files the tree holds.
+std::vector<kz::LineFile> otherLines() {
+  std::vector<kz::LineFile> out;
+  for (const auto& e : fs::directory_iterator(pathOf(Root::Data, "Data")))
+    if (const std::string name = e.path().filename().string(); name.starts_with("Linka") && name != "Linka20.txt")
+      out.push_back(lineOf(e.path()));
+  return out;
+}
+
 // ---------------------------------------------------------------------------
 // Every picture: where it lives, its size, and whether a see-through control
 // shows it.
@@ -457,8 +494,9 @@ struct Samples {
   int rate = 0;
   std::vector<double> x;
 };
-Samples samplesOf(const std::string& name) {
-  const auto bytes = readFile(pathOf(Root::Data, "Zvuky/" + name + ".wav"));
+// `rel`: its path in the data tree.
+Samples samplesAt(const std::string& rel) {
+  const auto bytes = readFile(pathOf(Root::Data, rel));
   const kz::codec::WavInfo w = kz::codec::parseWav(bytes);
   EXPECT_EQ(w.bitsPerSample, 16);
   EXPECT_EQ(w.channels, 1);
@@ -466,6 +504,18 @@ Samples samplesOf(const std::string& name) {
   for (std::size_t i = 0; i + 1 < w.data.size(); i += 2)
     s.x.push_back(static_cast<std::int16_t>(w.data[i] | (w.data[i + 1] << 8)));
   return s;
+}
+// `name`: under Zvuky/, without the type.
+Samples samplesOf(const std::string& name) { return samplesAt("Zvuky/" + name + ".wav"); }
+
+// Every line's announcements, as paths in the data tree.
+std::vector<std::string> everyLinesAnnouncements() {
+  std::vector<std::string> out;
+  for (const std::string& a : announcements()) out.push_back("Zvuky/" + a + ".wav");
+  for (const kz::LineFile& line : otherLines())
+    for (const std::string& f : ownFilesOf(line))
+      if (f.find("/Zvuky/Hlaseni/") != std::string::npos) out.push_back(f);
+  return out;
 }
 
 double rms(const std::vector<double>& x, std::size_t from, std::size_t to) {
@@ -532,19 +582,20 @@ TEST(Sounds, NoSoundPeaksAboveWhatTheMixerLeavesRoomFor) {
   for (const std::string& name : kSounds) limits.emplace_back(name, 0.85);
   for (const char* name : {"MotorKarosa", "MotorCitelis", "Brzda", "VzduchOtevreni", "VzduchZavreni", "KonecJizdy"})
     std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.first == name; })->second = 0.7;
-  for (const std::string& name : announcements()) limits.emplace_back(name, 0.8);
+  for (const std::string& rel : everyLinesAnnouncements()) limits.emplace_back(rel, 0.8);
   for (const auto& [name, limit] : limits) {
     double peak = 0;
-    for (double v : samplesOf(name).x) peak = std::max(peak, std::abs(v));
+    for (double v : (name.ends_with(".wav") ? samplesAt(name) : samplesOf(name)).x) peak = std::max(peak, std::abs(v));
     EXPECT_LE(peak, limit * 32767 + 1) << name;
   }
 }
 
-// Each announcement: the chime, then the voice, short and below full scale.
+// Each announcement of every line: the chime, then the voice, short and
+// below full scale.
 TEST(Sounds, AnnouncementsAreAChimeAndThenTheVoice) {
-  for (const std::string& name : announcements()) {
-    SCOPED_TRACE(name);
-    const Samples s = samplesOf(name);
+  for (const std::string& rel : everyLinesAnnouncements()) {
+    SCOPED_TRACE(rel);
+    const Samples s = samplesAt(rel);
     const std::size_t chimeEnd = static_cast<std::size_t>(s.rate * 0.9);
     ASSERT_GT(s.x.size(), chimeEnd + static_cast<std::size_t>(s.rate));
     EXPECT_LE(double(s.x.size()) / s.rate, 6.0);
@@ -626,29 +677,35 @@ const Level kLevels[] = {
     {9, "20", "Irisbus", "12.00", "12.29", "Klutovely"},
 };
 
+// A level text in code page 1250 with CR LF that fits the memo; its lines
+// joined by "\n".
+std::string fitsTheMemo(const std::vector<std::uint8_t>& bytes) {
+  EXPECT_FALSE(bytes.empty());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a line ends without CR LF";
+    }
+    if (bytes[i] == '\r') {
+      EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "a lone CR";
+    }
+  }
+  const std::vector<std::string> lines = kz::codec::decodeText1250(bytes);
+  EXPECT_LE(lines.size(), 24u);
+  std::string all;
+  for (const std::string& s : lines) {
+    EXPECT_EQ(s.find("\xEF\xBF\xBD"), std::string::npos) << "a byte outside code page 1250: " << s;
+    double w = 0;
+    for (char32_t c : utf32(s)) w += advance(c) * 11.0 / 2048;
+    EXPECT_LE(w, 104.0) << "wraps in the 113-pixel memo: " << s;
+    all += s + "\n";
+  }
+  return all;
+}
+
 TEST(Texts, LevelTextsTellTheirShiftAndFitTheMemo) {
   for (const Level& l : kLevels) {
     SCOPED_TRACE("LEVEL" + std::to_string(l.n));
-    const auto bytes = readFile(pathOf(Root::Data, "Data/LEVEL" + std::to_string(l.n) + ".txt"));
-    ASSERT_FALSE(bytes.empty());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\n') {
-        EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a line ends without CR LF";
-      }
-      if (bytes[i] == '\r') {
-        EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "a lone CR";
-      }
-    }
-    const std::vector<std::string> lines = kz::codec::decodeText1250(bytes);
-    EXPECT_LE(lines.size(), 24u);
-    std::string all;
-    for (const std::string& s : lines) {
-      EXPECT_EQ(s.find("\xEF\xBF\xBD"), std::string::npos) << "a byte outside code page 1250: " << s;
-      double w = 0;
-      for (char32_t c : utf32(s)) w += advance(c) * 11.0 / 2048;
-      EXPECT_LE(w, 104.0) << "wraps in the 113-pixel memo: " << s;
-      all += s + "\n";
-    }
+    const std::string all = fitsTheMemo(readFile(pathOf(Root::Data, "Data/LEVEL" + std::to_string(l.n) + ".txt")));
     for (const char* fact : {l.line, l.bus, l.start, l.arrival, l.lastStop})
       EXPECT_NE(all.find(fact), std::string::npos) << "does not tell " << fact;
   }
@@ -659,6 +716,17 @@ TEST(Texts, LevelTextsTellTheirShiftAndFitTheMemo) {
   for (const std::string& s : one) driving += s + "\n";
   for (const char* key : {"P – plyn", "B – brzda", "D – dveře", "A – alarm", "MAPA", "KURS"})
     EXPECT_NE(driving.find(key), std::string::npos) << "LEVEL1 does not explain " << key;
+}
+
+// Every other line's texts fit the memo too and tell their shift's line.
+TEST(Texts, EveryOtherLinesLevelTextsFitTheMemo) {
+  for (const kz::LineFile& line : otherLines())
+    for (const kz::LineShift& shift : line.shifts) {
+      const std::string rel = "Linky/" + std::to_string(line.number) + "/Data/LEVEL" + std::to_string(shift.number) + ".txt";
+      SCOPED_TRACE(rel);
+      const std::string all = fitsTheMemo(readFile(pathOf(Root::Data, rel)));
+      EXPECT_NE(all.find("Linka " + shift.variant + "\n"), std::string::npos);
+    }
 }
 
 TEST(Texts, TheShippedSaveFileUnlocksTheFirstShift) {
@@ -677,47 +745,15 @@ std::set<std::string> filesUnder(const fs::path& root) {
   return out;
 }
 
-// What a line other than 20 has of its own under Linky/<N>/: its map,
-// timetable, platform, shift pictures and texts, the landscape pieces its
-// file names there, and its announcements when the voice made line 20's.
-std::set<std::string> ownFilesOf(const kz::LineFile& line) {
-  const std::string own = "Linky/" + std::to_string(line.number) + "/";
-  std::set<std::string> out{own + "Textures/Mapa.bmp", own + "JizdniRady/" + std::to_string(line.number) + "a.bmp",
-                            own + "Zastavka/Stanice3.bmp"};
-  for (const kz::LineShift& s : line.shifts) {
-    char mise[32];
-    std::snprintf(mise, sizeof mise, "Textures/Mise/%03d.jpg", s.number);
-    out.insert(own + mise);
-    out.insert(own + "Data/LEVEL" + std::to_string(s.number) + ".txt");
-  }
-  for (const kz::LineTile& t : line.startTiles)
-    if (t.picture.starts_with(own)) out.insert(t.picture);
-  for (const kz::LineStage& t : line.stages)
-    if (t.picture.starts_with(own)) out.insert(t.picture);
-  if (fs::exists(pathOf(Root::Data, "Zvuky/Hlaseni/Konecna.wav"))) {
-    for (std::size_t n = 1; n <= line.stops.size(); ++n) {
-      char wav[40];
-      std::snprintf(wav, sizeof wav, "Zvuky/Hlaseni/Zastavka%02zu.wav", n);
-      out.insert(own + wav);
-    }
-    out.insert(own + "Zvuky/Hlaseni/Konecna.wav");
-  }
-  return out;
-}
-
 TEST(Tree, HoldsExactlyTheFilesTheGameReads) {
   std::set<std::string> data, builtin;
   // Every line's file (written from lines/ by the generator) and the other
   // lines' own files.
-  for (const auto& e : fs::directory_iterator(pathOf(Root::Data, "Data"))) {
-    const std::string name = e.path().filename().string();
-    if (!name.starts_with("Linka")) continue;
-    data.insert("Data/" + name);
-    const kz::LineFile line = lineOf(e.path());
-    if (line.number != 20)
-      for (const std::string& f : ownFilesOf(line)) data.insert(f);
+  data.insert("Data/Linka20.txt");
+  for (const kz::LineFile& line : otherLines()) {
+    data.insert("Data/Linka" + std::to_string(line.number) + ".txt");
+    for (const std::string& f : ownFilesOf(line)) data.insert(f);
   }
-  EXPECT_TRUE(data.count("Data/Linka20.txt"));
   for (const Pic& p : pictures()) (p.root == Root::Data ? data : builtin).insert(p.path);
   for (const std::string& s : kSounds) data.insert("Zvuky/" + s + ".wav");
   for (const std::string& s : announcements()) data.insert("Zvuky/" + s + ".wav");
@@ -972,10 +1008,11 @@ TEST(Lines, ALineFileThatCannotBeDrawnIsSaidAndWritesNothing) {
     for (const std::string& args : {"--line " + quoted(file) + " " + quoted(base / "data"),
                                     quoted(base / "data") + " " + quoted(base / "builtin") + " " +
                                         quoted(base / "sheet.png") + " " + quoted(file)}) {
+      fs::create_directories(base / "data");
       const Outcome run = assetgen(args, base / "out");
       EXPECT_NE(run.status, 0) << args;
       EXPECT_TRUE(run.err.starts_with(said)) << run.err;
-      EXPECT_FALSE(fs::exists(base / "data")) << "wrote into the tree";
+      EXPECT_TRUE(fs::is_empty(base / "data")) << "wrote into the tree";
       EXPECT_FALSE(fs::exists(base / "builtin") || fs::exists(base / "sheet.png"));
     }
   }

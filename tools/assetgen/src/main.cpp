@@ -70,17 +70,28 @@ void writeFile(const fs::path& file, const ag::Bytes& bytes) {
 
 // A picture or a sound an earlier generator wrote that this one no longer
 // makes would stay in the build's tree: it is removed. Only those kinds of
-// file, so that the player's files in Data/ are never touched.
-void removeStale(const fs::path& dataDir, const std::vector<ag::Asset>& assets) {
-  std::set<fs::path> made;
+// file, so that the player's files in Data/ are never touched; in the own
+// folder Linky/<N>/ of a line this run draws any file; and nothing under
+// Linky/<N>/ of a line it does not draw: a line drawn into the tree with
+// --line keeps its files, as its Data/Linka<N>.txt stays.
+void removeStale(const fs::path& dataDir, const std::vector<ag::Asset>& assets, const std::vector<ag::LineArt>& lines) {
+  std::set<fs::path> made, drawn;
   for (const ag::Asset& a : assets)
     if (a.tree == ag::Tree::Data) made.insert((dataDir / a.path).lexically_normal());
+  for (const ag::LineArt& l : lines) drawn.insert((dataDir / "Linky" / std::to_string(l.number())).lexically_normal());
   std::vector<fs::path> stale;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dataDir)) {
-    const std::string ext = e.path().extension().string();
-    if (e.is_regular_file() && (ext == ".wav" || ext == ".bmp" || ext == ".jpg") &&
-        !made.count(e.path().lexically_normal()))
-      stale.push_back(e.path());
+  for (auto e = fs::recursive_directory_iterator(dataDir); e != fs::recursive_directory_iterator(); ++e) {
+    if (e->is_directory() && e.depth() == 1 && e->path().parent_path().filename() == "Linky" &&
+        !drawn.count(e->path().lexically_normal())) {
+      e.disable_recursion_pending();
+      continue;
+    }
+    const fs::path rel = e->path().lexically_relative(dataDir);
+    const bool ownFolder = rel.begin() != rel.end() && *rel.begin() == "Linky" && e.depth() >= 2;
+    const std::string ext = e->path().extension().string();
+    if (e->is_regular_file() && (ownFolder || ext == ".wav" || ext == ".bmp" || ext == ".jpg") &&
+        !made.count(e->path().lexically_normal()))
+      stale.push_back(e->path());
   }
   for (const fs::path& p : stale) fs::remove(p);
 }
@@ -179,7 +190,7 @@ void generateTree(const fs::path& dataDir, const fs::path& builtinDir, const fs:
     if (a.kind == ag::Kind::Bmp || a.kind == ag::Kind::Jpeg)
       gallery.emplace_back((a.tree == ag::Tree::Data ? "data/" : "builtin/") + a.path, &results[i].picture);
   }
-  removeStale(dataDir, catalogue.all());
+  removeStale(dataDir, catalogue.all(), lines);
   if (!sheet.parent_path().empty()) fs::create_directories(sheet.parent_path());
   ag::writeSheet(sheet.string(), gallery, lines);
 }
@@ -189,6 +200,7 @@ void generateLine(const std::string& lineFile, const fs::path& dataDir) {
   const std::vector<ag::LineArt> lines = readLines({lineFile});
   const ag::LineArt& line = lines.back();  // after line 20 as built in, unless it is line 20
   const int number = line.number();
+  if (!fs::is_directory(dataDir)) throw std::runtime_error("there is no data tree at " + dataDir.string());
   ag::loadFonts();
   const ag::Catalogue catalogue = ag::buildCatalogue(lines);
   checkNamedFiles(line, lines.front(), catalogue.all());
