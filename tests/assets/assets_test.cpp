@@ -766,10 +766,14 @@ TEST(Tree, HoldsExactlyTheFilesTheGameReads) {
 TEST(Generator, TwoRunsWriteTheSameBytes) {
   const fs::path base = fs::temp_directory_path() / ("kz-assetgen-twice-" + std::to_string(::getpid()));
   fs::remove_all(base);
+  // Every line the tree has, so that the other lines' own files are held too.
+  std::string lines;
+  for (const auto& e : fs::directory_iterator(pathOf(Root::Data, "Data")))
+    if (e.path().filename().string().starts_with("Linka")) lines += " \"" + e.path().string() + "\"";
   for (const char* run : {"a", "b"}) {
     const fs::path dir = base / run;
     const std::string cmd = std::string("\"") + KZ_ASSETGEN + "\" \"" + (dir / "data").string() + "\" \"" +
-                            (dir / "builtin").string() + "\" \"" + (dir / "sheet.png").string() + "\"";
+                            (dir / "builtin").string() + "\" \"" + (dir / "sheet.png").string() + "\"" + lines;
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
   const std::set<std::string> a = filesUnder(base / "a"), b = filesUnder(base / "b");
