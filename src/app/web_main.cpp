@@ -112,8 +112,10 @@ using namespace kz;
 
 extern "C" {
 
-// Starts the game; `now` is the page's clock (ms), from which the timers count.
-EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
+// Starts the game; `now` is the page's clock (ms), from which the timers
+// count. A `seed` other than 0 seeds the game's random draws (the browser
+// test plays a drive written down with that seed); 0 seeds them from the time.
+EMSCRIPTEN_KEEPALIVE void kz_start(double now, unsigned seed) {
   gWeb = std::make_unique<WebGame>();
   guarded([&](WebGame& w) {
     w.files.prepare(w.savePath);
@@ -121,9 +123,9 @@ EMSCRIPTEN_KEEPALIVE void kz_start(double now) {
     registerBuiltins(w.assets);
     std::string settingsProblem;
     Settings settings = loadSettings(w.files.settingsPath(), &settingsProblem);
-    w.game = std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath, timeSeed(), kSaveFile,
-                                             settings, w.files.settingsPath(), &w.layers, settingsProblem,
-                                             /*keepDrives=*/true});
+    w.game = std::make_unique<Game>(Services{w.assets, w.sound, w.errors, &w.fonts, w.savePath,
+                                             seed ? seed : timeSeed(), kSaveFile, settings, w.files.settingsPath(),
+                                             &w.layers, settingsProblem, /*keepDrives=*/true});
     w.origin = now;
     w.game->dispatch(FormCreate);
     // Said once, at the start: what this run cannot keep, and why.

@@ -6,8 +6,10 @@
 // from the offline copy, which a new build replaces. Then what goes wrong:
 // files missing, cut short, of the wrong kind or cut off by the network, the
 // page opened as a file, the game's own files missing, storage missing or
-// blocked; and the touch layouts of a phone and a tablet.
-//   node web_test.mjs SITE_DIR NATIVE_BUILD_DIR
+// blocked; shift 1 driven to its end on the page's virtual clock, with all
+// it keeps stored; and the touch layouts of a phone and a tablet.
+//   node web_test.mjs SITE_DIR NATIVE_BUILD_DIR (after the native build's
+//   kurzovka-sim and kz_shift_script)
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -274,6 +276,8 @@ try {
   await open('');
   check(await query('editSave.caption') === '3', 'the save survives a reload');
   await page.click('#drives summary');
+  // The box fills its list on its toggle event, which comes after the click.
+  await page.waitForSelector('#drives li', { timeout: 5000 }).catch(() => {});
   const listed = await page.locator('#drives li').allInnerTexts();
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#drives li a')]);
   const got = fs.readFileSync(await download.path());
@@ -379,6 +383,7 @@ try {
   await streaming();
   await failures();
   await storage();
+  await wholeShift();
   await touchScreens();
 } finally {
   await browser.close();
@@ -537,6 +542,89 @@ async function storage() {
           `${problems.length ? ': ' + problems.join('; ') : ''}`);
     await context.close();
   }
+}
+
+// Shift 1 driven to its end in the page, on its virtual clock: the careful
+// driver's drive, written down natively with the same seed, through the
+// page's own keys and clicks, the page's loop turning between them and the
+// browser's tasks running meanwhile. Everything the game keeps on the way
+// (the kept drives, the best result at the shift's end, the save that opens
+// shift 2) reaches the browser's storage with no storage error, and a reload
+// finds it all.
+async function wholeShift() {
+  const seed = 7;
+  const script = execFileSync(path.resolve(nativeBuild, 'tests/kz_shift_script'),
+                              [path.resolve(nativeBuild, 'data'), '1', String(seed)], { maxBuffer: 1 << 26 }).toString();
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const problems = [];
+  watch(page, problems);
+  await page.goto(`${url}?virtual=${seed}`);
+  await page.waitForFunction(() => window.kzWhole, null, { timeout: 30000 });
+  const played = await page.evaluate(async (lines) => {
+    const canvas = document.getElementById('screen');
+    const key = (type, letter) =>
+      window.dispatchEvent(new KeyboardEvent(type, { key: letter, code: 'Key' + letter.toUpperCase(), bubbles: true }));
+    // The waits between two inputs in one go; now and then the browser's own
+    // tasks (the storage among them) have their turn.
+    let wait = 0, turns = 0, shownAtEnd = false;
+    const flush = async () => {
+      if (wait) window.kzAdvance(wait);
+      wait = 0;
+      if (++turns % 20 === 0) await new Promise((r) => setTimeout(r, 0));
+    };
+    for (const line of lines.split('\n')) {
+      const [command, arg] = line.split(' ');
+      if (command === 'wait') {
+        wait += Number(arg);
+        continue;
+      }
+      if (!command) continue;
+      await flush();
+      if (command === 'key') {
+        key('keydown', arg);
+        key('keyup', arg);
+      } else if (command === 'keydown' || command === 'keyup') {
+        key(command, arg);
+      } else if (command === 'click') {
+        // The control's centre, as the runner clicks it, through the canvas.
+        const [l, t, w, h] = window.kzQuery(`${arg}.box`).split(' ').map(Number);
+        const r = canvas.getBoundingClientRect();
+        if (arg === 'BitBtn13') shownAtEnd = window.kzQuery('Vyhodnoceni.shown') === '1';
+        canvas.dispatchEvent(new PointerEvent('pointerup', {
+          clientX: r.left + (l + Math.trunc(w / 2) + 0.5) * r.width / 800,
+          clientY: r.top + (t + Math.trunc(h / 2) + 0.5) * r.height / 600, button: 0, bubbles: true }));
+      } else {
+        throw new Error(`the page does not play "${line}"`);
+      }
+    }
+    await flush();
+    window.kzAdvance(1000);
+    return { report: shownAtEnd, menu: window.kzQuery('MainMenu.shown'), save: window.kzQuery('editSave.caption') };
+  }, script);
+  await page.waitForFunction(() => Module.kzStored > 0 && Module.kzStoreIdle(), null, { timeout: 10000 });
+  // What the storage holds, read after a reload on the real clock.
+  const kept = () => page.evaluate(() => {
+    const list = (dir) => Module.FS.readdir(dir).filter((n) => n !== '.' && n !== '..').flatMap((n) =>
+      Module.FS.isDir(Module.FS.stat(`${dir}/${n}`).mode) ? list(`${dir}/${n}`) : [`${dir}/${n}`]);
+    return Object.fromEntries(list('/persist').sort().map((f) => [f.replace('/persist/', ''), Module.FS.readFile(f, { encoding: 'utf8' })]));
+  });
+  const before = await kept();
+  await page.goto(url);
+  await ready(page);
+  await page.waitForTimeout(300);
+  const after = await kept();
+  const named = (pattern) => Object.keys(after).filter((f) => pattern.test(f)).map((f) => after[f]);
+  const drives = named(/\/Jizdy\/smena1-(posledni|rekord)\.jizda$/), best = named(/\/Vysledky\.txt$/);
+  check(played.report && played.menu === '1' && played.save === '2' &&
+        await page.evaluate(() => window.kzQuery('editSave.caption')) === '2' &&
+        drives.length === 2 && drives.every((d) => d.startsWith('kurzovka-jizda 1\n')) &&
+        best.length === 1 && /^1 \d+ [0-5]\r?\n/.test(best[0]) &&
+        JSON.stringify(after) === JSON.stringify(before) && problems.length === 0,
+        `shift 1 driven to its report in the page: shift 2 open after a reload, the kept files stored ` +
+        `(${Object.entries(after).map(([f, text]) => `${f} ${text.length} B`).join(', ')}; best ${JSON.stringify(best)}) ` +
+        `with no storage error${problems.length ? ': ' + problems.join('; ') : ''} (${JSON.stringify(played)})`);
+  await context.close();
 }
 
 // A phone upright and on its side, a tablet: every button and the whole

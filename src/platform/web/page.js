@@ -3,12 +3,15 @@
 // buttons beside or under it), keyboard and mouse, the animation-frame loop,
 // Web Audio, the offline copy. With ?test in the address the game does not
 // start: window.kzTest runs the runner's scripts on a virtual clock instead
-// (the browser test uses it); ?canvas=2d draws without WebGL, ?canvas=webgl
-// with it even where the processor draws it.
+// (the browser test uses it). With ?virtual=SEED the game starts seeded, on a
+// clock that moves only when the test calls window.kzAdvance(ms) (the test
+// plays a whole shift so). ?canvas=2d draws without WebGL, ?canvas=webgl with
+// it even where the processor draws it.
 'use strict';
 (function () {
   var params = new URLSearchParams(location.search);
   var testMode = params.has('test');
+  var virtual = params.has('virtual'), virtualNow = 0;
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
   var running = false;
@@ -147,7 +150,7 @@
       y1 = 600;
     }
     function present() {
-      if (x0 >= x1 || y0 >= y1 || !ptr) return;
+      if (x0 >= x1 || y0 >= y1 || !ptr) return false;
       var heap = Module.HEAPU8;
       if (gl) {
         gl.texSubImage2D(gl.TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, gl.RGBA, gl.UNSIGNED_BYTE, heap,
@@ -162,7 +165,10 @@
       x0 = 800;
       y0 = 600;
       x1 = y1 = 0;
-      if (!window.kzFirstFrame) window.kzFirstFrame = performance.now();  // for bench/measure_web.mjs
+      // For bench/measure_web.mjs: when the first frame came, how many since.
+      window.kzPresented = (window.kzPresented || 0) + 1;
+      if (!window.kzFirstFrame) window.kzFirstFrame = performance.now();
+      return true;
     }
     return {
       kind: gl ? 'webgl' : '2d',
@@ -358,7 +364,7 @@
     window.kzWhole = true;
     stood += performance.now() - stoodSince;
     held.splice(0).forEach(function (step) { step(); });
-    if (running) requestAnimationFrame(frame);
+    if (running && !virtual) requestAnimationFrame(frame);
   }
 
   function toFrame(e) {
@@ -526,18 +532,22 @@
     button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   });
 
-  // Frames come with the display's refresh while a timer is due within one;
-  // otherwise the page sleeps until the next one is, or until input comes.
+  // Frames come with the display's refresh while the picture changes and a
+  // timer is due within one. A turn that showed nothing sleeps on a timer to
+  // the game's next wake-up instead: an animation frame asked for costs the
+  // browser a whole frame of work even when nothing is drawn (the menu's
+  // timers, due every refresh, changed its picture twice a second). A longer
+  // wait sleeps to the refresh before it. Input wakes the page sooner.
   // Until the whole data tree is in, the game's clock stands at its start,
   // on the menu's first frame (its first timer tick opens files still on
   // the way).
   var sleeping = 0, stood = 0, stoodSince = 0;
-  function clock() { return performance.now() - stood; }
+  function clock() { return virtual ? virtualNow : performance.now() - stood; }
   function frame() { step(clock()); }
   function step(now) {
     var polling = pollPads(now);
     var wait = Module._kz_frame(now);
-    picture.present();
+    var shown = picture.present();
     if (!whole && wait >= 0) return;
     if (wait < 0) {
       running = false;
@@ -546,8 +556,14 @@
       if (document.fullscreenElement) document.exitFullscreen();
       return;
     }
-    if (wait <= 20 || polling) {
+    if (virtual) return;
+    if (polling || (shown && wait <= 20)) {
       requestAnimationFrame(frame);
+    } else if (!shown) {
+      sleeping = setTimeout(function () {
+        sleeping = 0;
+        frame();
+      }, Math.max(0, wait));
     } else {
       sleeping = setTimeout(function () {
         sleeping = 0;
@@ -669,7 +685,12 @@
       return;
     }
     stoodSince = clock();
-    Module._kz_start(stoodSince);
+    Module._kz_start(stoodSince, virtual ? Number(params.get('virtual')) >>> 0 : 0);
+    // The virtual clock: turns of at most 200 ms (the loop merges the ticks
+    // of a longer stall), each as an animation frame would run it.
+    if (virtual) window.kzAdvance = function (ms) {
+      for (var until = virtualNow + ms; running && virtualNow < until;) step(virtualNow = Math.min(until, virtualNow + 200));
+    };
     running = true;
     window.kzQuery = function (what) { return Module.ccall('kz_query', 'string', ['string'], [what]); };
     window.kzReady = true;

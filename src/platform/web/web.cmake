@@ -23,10 +23,12 @@ endforeach()
 # JavaScript exceptions: the game throws and catches its errors, and the JPEG
 # decoder's error handler longjmps, which wasm exceptions of this Emscripten
 # cannot be mixed with. SIMD lets the drawing loops be vectorised, as on the
-# desktop (every current browser has it).
-set(KZ_WEB_CFLAGS -fexceptions -msimd128)
+# desktop; bulk memory makes each copy of a row one instruction, where this
+# Emscripten's memcpy calls out to JavaScript for anything over 512 bytes
+# (every current browser has both).
+set(KZ_WEB_CFLAGS -fexceptions -msimd128 -mbulk-memory)
 add_compile_options(${KZ_WEB_CFLAGS})
-add_link_options(-fexceptions)
+add_link_options(-fexceptions -mbulk-memory)
 
 # The libraries, from Debian's sources, each by its own build.
 include(ExternalProject)
