@@ -72,8 +72,10 @@ void FormClose(Game& g) {
   g.c.memoSave->setLines({g.c.editSave->caption()});
   saveGame(g);
   // Ours: the lines not chosen now keep their levels too.
-  for (const auto& [line, parked] : g.parkedLines)
+  for (const auto& entry : g.parkedLines) {
+    const ParkedLine& parked = entry.second;
     if (!parked.keepSaveFile) g.attempt([&] { saveLevel(g.assets, parked.savePath, parked.saveText); });
+  }
 }
 
 void btnCloseClick(Game& g) { g.close(); }
