@@ -1,5 +1,7 @@
 #include "shell/replay.h"
 
+#include <algorithm>
+
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/report.h"
@@ -36,8 +38,18 @@ void Replay::begin(Game& g) const {
   g.c.memoSave->setLines({d_.saveText});
   g.c.editSave->setCaption(d_.saveText);
   g.best = d_.best;
+  g.replayLines = d_.lines;
   showBestResults(g);
   g.replaying = true;
+  // A drive of a line this tree does not offer cannot go as it went: said once.
+  const std::vector<int> lines = g.line.numbers();
+  const auto lacks = [&lines](int n) { return std::find(lines.begin(), lines.end(), n) == lines.end(); };
+  int lacking = lacks(d_.line) ? d_.line : 0;
+  for (const auto& entry : d_.lines)
+    if (!lacking && lacks(entry.first)) lacking = entry.first;
+  if (lacking)
+    g.errors.report("Záznam jízdy je z linky " + std::to_string(lacking) +
+                    ", kterou tahle hra nemá: bez ní se jízda nepřehraje tak, jak se jela.");
 }
 
 void Replay::runTo(Game& g, std::int64_t t) {
@@ -95,6 +107,9 @@ void Replay::apply(Game& g, const InputEvent& e) const {
       break;
     case InputKind::KeyUp:
       g.keyUp(static_cast<char>(e.a));
+      break;
+    case InputKind::Line:
+      g.chooseLine(e.a);
       break;
   }
 }

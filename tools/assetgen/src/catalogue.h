@@ -59,10 +59,12 @@ class Catalogue {
 void addLandscape(Catalogue& c, const kz::LineFile& line20);
 void addLineLandscape(Catalogue& c, const kz::LineFile& line);
 void addBuses(Catalogue& c);
+void addLineBuses(Catalogue& c, const LineArt& line);
 void addDoors(Catalogue& c);
 void addPeople(Catalogue& c);
 void addCrowds(Catalogue& c);
 void addTraffic(Catalogue& c);
+void addLineTraffic(Catalogue& c, const LineArt& line);
 void addTrain(Catalogue& c);
 void addStreet(Catalogue& c);
 void addStreetFurniture(Catalogue& c);
