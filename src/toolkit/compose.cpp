@@ -9,6 +9,10 @@ namespace kz {
 
 namespace {
 constexpr int kMinHole = 32;
+// Unchanged rectangles smaller than this are reported with the damage around them.
+constexpr std::int64_t kMinUnchanged = 32 * 32;
+// Kinds of picture movement remembered (pictures and steps).
+constexpr std::size_t kSamenessKept = 16;
 // Stands for "nothing was here" among the last frame's items.
 const Compositor::Drawn kNew{nullptr, 0, 0, 0, {0, 0, 0, 0}, false};
 
@@ -47,7 +51,10 @@ void Compositor::compose(const Scene& scene, Frame& frame) {
   damage_.clear();
   keep_.clear();
   moves_.clear();
+  unchanged_.clear();
   moved_ = 0;
+  if (sameness_.size() > kSamenessKept)
+    sameness_.erase(sameness_.begin(), sameness_.end() - static_cast<std::ptrdiff_t>(kSamenessKept));
   const bool sameFrame = valid_ && frame.row(0) == lastMemory_ && frame.stride == lastStride_ &&
                          frame.width == lastWidth_ && frame.height == lastHeight_ && clip.x1 == lastClip_.x1 &&
                          clip.y1 == lastClip_.y1;
@@ -60,6 +67,7 @@ void Compositor::compose(const Scene& scene, Frame& frame) {
     damage_.push_back({0, 0, frame.width, frame.height});
   }
   for (const Rect& d : damage_) paintRegion(d.intersect(clip), frame);
+  findShownDamage();
 
   last_.clear();
   for (const Item& it : items_) {
@@ -164,7 +172,10 @@ void Compositor::findDamage() {
       pieces_.push_back(b);
       for (const Rect& a : above) cutOut(pieces_, a);
       for (const Rect& p : pieces_)
-        if (p.x1 - p.x0 >= kMinHole) keep_.push_back(p);
+        if (p.x1 - p.x0 >= kMinHole) {
+          keep_.push_back(p);
+          unchanged_.push_back(p);
+        }
     });
   }
   findMoves();
@@ -210,6 +221,8 @@ void Compositor::addMoves(std::size_t i, const Drawn& d) {
   std::sort(pieces_.begin(), pieces_.end(), [dx, dy](const Rect& a, const Rect& b) {
     return std::int64_t{a.x0} * dx + std::int64_t{a.y0} * dy < std::int64_t{b.x0} * dx + std::int64_t{b.y0} * dy;
   });
+  // Along its rows a flat-coloured picture mostly shows what it showed.
+  const Sameness* same = dy == 0 && dx != 0 ? &sameness(sp, dx, d.seeThrough) : nullptr;
   cut_.assign(pieces_.begin(), pieces_.end());
   while (!cut_.empty()) {
     const Rect p = cut_.back();
@@ -225,8 +238,124 @@ void Compositor::addMoves(std::size_t i, const Drawn& d) {
       clear = false;
       break;
     }
-    if (clear) moves_.push_back({p, dx, dy});
+    if (!clear) continue;
+    Move m{p, dx, dy};
+    if (dx == 0 && dy == 0) {
+      unchanged_.push_back(p);
+    } else if (same) {
+      // Where the pixel itself showed the picture before, too.
+      const Rect zone = p.intersect(shifted(p, -dx, 0));
+      m.stillFrom = static_cast<std::uint32_t>(unchanged_.size());
+      for (const Sprite::Block& b : same->blocks) {
+        const Rect u = zone.intersect({it.x + b.x0, it.y + b.y0, it.x + b.x1, it.y + b.y1});
+        if (!u.empty() && std::int64_t{u.x1 - u.x0} * (u.y1 - u.y0) >= kMinUnchanged) unchanged_.push_back(u);
+      }
+      m.stillTo = static_cast<std::uint32_t>(unchanged_.size());
+    }
+    moves_.push_back(m);
   }
+}
+
+namespace {
+// Where a picture moved `dx` along its rows shows what it showed there before.
+std::unique_ptr<Sameness> findSameness(const SpriteRef& sp, int dx, bool seeThrough) {
+  auto out = std::make_unique<Sameness>();
+  out->sprite = sp;
+  out->dx = dx;
+  out->seeThrough = seeThrough;
+  const Sprite& s = *sp;
+  const int w = s.width(), h = s.height();
+  // A pixel q shows now what q + dx showed before.
+  const int from = std::max(0, -dx), to = std::min(w, w - dx);
+  std::vector<std::uint32_t> rowRuns;
+  std::vector<Compositor::Interval> runs;
+  rowRuns.reserve(static_cast<std::size_t>(h) + 1);
+  for (int y = 0; y < h; ++y) {
+    rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
+    const std::uint32_t* row = &s.image.pixels[static_cast<std::size_t>(y) * w];
+    auto same = [&](int q) { return row[q] == row[q + dx] && (!seeThrough || row[q] != s.key); };
+    for (int q = from; q < to;) {
+      while (q < to && !same(q)) ++q;
+      const int start = q;
+      while (q < to && same(q)) ++q;
+      if (q - start >= kMinHole) runs.push_back({start, q});
+    }
+  }
+  rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
+  // Rectangles of them, grown down while the rows below keep most of their
+  // width; one that would narrow after a few rows ends and a narrower one
+  // starts below it.
+  struct Open {
+    int x0, x1, y0;
+  };
+  std::vector<Open> open, next;
+  std::vector<Compositor::Interval> covered;
+  auto close = [&](const Open& o, int y) {
+    if (y - o.y0 >= 2) out->blocks.push_back({o.x0, o.y0, o.x1, y});
+  };
+  for (int y = 0; y <= h; ++y) {
+    next.clear();
+    covered.clear();
+    const std::uint32_t r0 = y < h ? rowRuns[y] : 0, r1 = y < h ? rowRuns[y + 1] : 0;
+    for (const Open& o : open) {
+      int a = 0, b = 0;
+      for (std::uint32_t i = r0; i < r1; ++i) {
+        const int ia = std::max(o.x0, runs[i].a), ib = std::min(o.x1, runs[i].b);
+        if (ib - ia > b - a) a = ia, b = ib;
+      }
+      if (b - a < kMinHole || (b - a) * 4 < (o.x1 - o.x0) * 3) {
+        close(o, y);
+        continue;
+      }
+      if (b - a < o.x1 - o.x0 && y - o.y0 >= 8) {
+        close(o, y);
+        next.push_back({a, b, y});
+      } else {
+        next.push_back({a, b, o.y0});
+      }
+      covered.push_back({a, b});
+    }
+    std::sort(covered.begin(), covered.end(),
+              [](const Compositor::Interval& l, const Compositor::Interval& r) { return l.a < r.a; });
+    for (std::uint32_t i = r0; i < r1; ++i) {
+      int a = runs[i].a;
+      const int b = runs[i].b;
+      auto start = [&](int x0, int x1) {
+        if (x1 - x0 >= kMinHole) next.push_back({x0, x1, y});
+      };
+      for (const Compositor::Interval& c : covered) {
+        if (c.b <= a || c.a >= b) continue;
+        start(a, c.a);
+        a = std::max(a, c.b);
+      }
+      start(a, b);
+    }
+    open.swap(next);
+  }
+  return out;
+}
+}  // namespace
+
+// What a picture moved by `dx` shows unchanged, worked out once for each
+// picture and step while they are in use.
+const Sameness& Compositor::sameness(const SpriteRef& sprite, int dx, bool seeThrough) {
+  for (std::size_t n = sameness_.size(); n-- > 0;) {
+    const Sameness& s = *sameness_[n];
+    if (s.sprite != sprite || s.dx != dx || s.seeThrough != seeThrough) continue;
+    std::rotate(sameness_.begin() + static_cast<std::ptrdiff_t>(n), sameness_.begin() + static_cast<std::ptrdiff_t>(n) + 1,
+                sameness_.end());
+    return *sameness_.back();
+  }
+  sameness_.push_back(findSameness(sprite, dx, seeThrough));
+  return *sameness_.back();
+}
+
+// The damage without the larger rectangles that show what they showed: what
+// the platform must bring to the screen.
+void Compositor::findShownDamage() {
+  shown_.assign(damage_.begin(), damage_.end());
+  for (const Rect& u : unchanged_)
+    if (std::int64_t{u.x1 - u.x0} * (u.y1 - u.y0) >= kMinUnchanged) cutOut(shown_, u);
 }
 
 // Moves the pixels found by findMoves, in order; they are kept as they are
@@ -235,7 +364,9 @@ void Compositor::moveRows(Frame& frame) {
   for (const Move& m : moves_) {
     const Rect& r = m.to;
     const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(r.x1 - r.x0);
-    if (m.dx != 0 || m.dy != 0) {
+    if (m.stillFrom < m.stillTo) {
+      for (int y = r.y0; y < r.y1; ++y) moveAlongRow(frame.row(y), y, m);
+    } else if (m.dx != 0 || m.dy != 0) {
       // Rows taken from below are moved from the top down, and the other way round.
       if (m.dy > 0) {
         for (int y = r.y1; y-- > r.y0;) std::memmove(frame.row(y) + r.x0, frame.row(y - m.dy) + (r.x0 - m.dx), bytes);
@@ -245,6 +376,35 @@ void Compositor::moveRows(Frame& frame) {
     }
     keep_.push_back(r);
     moved_ += std::int64_t{r.x1 - r.x0} * (r.y1 - r.y0);
+  }
+}
+
+// A row of a move along the rows, leaving alone the rectangles that show
+// what they showed; taken the way the pixels go, each span reads only pixels
+// not yet written or unchanged.
+void Compositor::moveAlongRow(std::uint32_t* row, int y, const Move& m) {
+  const Rect& r = m.to;
+  still_.clear();
+  for (std::uint32_t i = m.stillFrom; i < m.stillTo; ++i)
+    if (unchanged_[i].y0 <= y && y < unchanged_[i].y1) still_.push_back({unchanged_[i].x0, unchanged_[i].x1});
+  std::sort(still_.begin(), still_.end(), [](const Interval& l, const Interval& k) { return l.a < k.a; });
+  auto move = [&](int a, int b) {
+    if (b > a) std::memmove(row + a, row + (a - m.dx), sizeof(std::uint32_t) * static_cast<std::size_t>(b - a));
+  };
+  if (m.dx < 0) {
+    int at = r.x0;
+    for (const Interval& s : still_) {
+      move(at, s.a);
+      at = s.b;
+    }
+    move(at, r.x1);
+  } else {
+    int at = r.x1;
+    for (std::size_t i = still_.size(); i-- > 0;) {
+      move(still_[i].b, at);
+      at = still_[i].a;
+    }
+    move(r.x0, at);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,15 @@
 #include "toolkit/scene.h"
 
 namespace kz {
+
+// Where a picture moved `dx` along its rows shows the colour it showed there
+// before: rectangles wholly of such pixels, in the picture's coordinates.
+struct Sameness {
+  SpriteRef sprite;
+  int dx = 0;
+  bool seeThrough = false;
+  std::vector<Sprite::Block> blocks;
+};
 
 // The size of the scene's frame: the window the game was laid out for.
 inline constexpr int kSceneWidth = 800, kSceneHeight = 600;
@@ -55,8 +65,8 @@ class Compositor {
   explicit Compositor(FontSystem& fonts) : fonts_(fonts) {}
   void compose(const Scene& scene, Frame& frame);
 
-  // The parts of the frame the last compose drew; the rest kept its pixels.
-  const std::vector<Rect>& damage() const { return damage_; }
+  // The parts of the frame the last compose changed; the rest kept its pixels.
+  const std::vector<Rect>& damage() const { return shown_; }
   // The frame's pixels were lost or changed behind our back: draw it whole.
   void invalidate() { valid_ = false; }
   // How many pixels the last compose moved within the frame rather than drew.
@@ -76,10 +86,13 @@ class Compositor {
     bool seeThrough = false;
   };
   // Pixels of the last frame that show again `dx`, `dy` further on: `to` is
-  // where they go.
+  // where they go. Of a picture moved along its rows, the rectangles that
+  // show the colours they showed (unchanged_, from stillFrom to stillTo) are
+  // left as they are.
   struct Move {
     Rect to;
     int dx, dy;
+    std::uint32_t stillFrom = 0, stillTo = 0;
   };
 
  private:
@@ -99,7 +112,11 @@ class Compositor {
   void findDamage();
   void findMoves();
   void addMoves(std::size_t i, const Drawn& d);
+  const Sameness& sameness(const SpriteRef& sprite, int dx, bool seeThrough);
   void moveRows(Frame& frame);
+  void moveAlongRow(std::uint32_t* row, int y, const Move& m);
+  std::vector<Interval> still_;
+  void findShownDamage();
   void addDamage(Rect r);
   void paintRegion(Rect region, Frame& frame);
   template <class BlockFn>
@@ -122,6 +139,9 @@ class Compositor {
   std::vector<Item> items_, region_;
   std::vector<Rect> above_, holes_, damage_, keep_, pieces_, cut_;
   std::vector<Move> moves_;
+  // What the frame shows unchanged inside the damage.
+  std::vector<Rect> unchanged_, shown_;
+  std::vector<std::unique_ptr<Sameness>> sameness_;  // the latest last
   std::int64_t moved_ = 0;
   std::vector<Drawn> last_;
   std::vector<std::uint8_t> matched_;

@@ -67,13 +67,14 @@ int mapPieceWidth(int n) {
 }
 
 // What a line other than 20 has of its own under Linky/<N>/: its map,
-// timetable, platform, shift pictures and texts, the landscape pieces its
+// timetable, platform, its shifts' buses with its board, shift pictures and texts, the landscape pieces its
 // file names there, and its announcements when the voice made line 20's.
 std::set<std::string> ownFilesOf(const kz::LineFile& line) {
   const std::string own = "Linky/" + std::to_string(line.number) + "/";
   std::set<std::string> out{own + "Textures/Mapa.bmp", own + "JizdniRady/" + std::to_string(line.number) + "a.bmp",
-                            own + "Zastavka/Stanice3.bmp"};
+                            own + "Zastavka/Stanice3.bmp", own + "Zastavka/Stanice3a.bmp"};
   for (const kz::LineShift& s : line.shifts) {
+    for (int l = 0; l < 5; ++l) out.insert(own + kz::busModel(s.model).liveryStem + std::to_string(l) + ".bmp");
     char mise[32];
     std::snprintf(mise, sizeof mise, "Textures/Mise/%03d.jpg", s.number);
     out.insert(own + mise);
@@ -885,7 +886,9 @@ TEST(Lines, ASmallLineGetsItsOwnMapTimetableShiftsTextsAndAnnouncements) {
   std::set<std::string> expected{"Data/Linka5.txt",          "Linky/5/Textures/Mapa.bmp",   "Linky/5/JizdniRady/5a.bmp",
                                  "Linky/5/Textures/Mise/001.jpg", "Linky/5/Textures/Mise/002.jpg", "Linky/5/Data/LEVEL1.txt",
                                  "Linky/5/Data/LEVEL2.txt",  "Linky/5/Zastavka/Stanice3.bmp", "Linky/5/Maps/Map5.bmp",
-                                 "Linky/5/Maps/Map11.bmp"};
+                                 "Linky/5/Maps/Map11.bmp", "Linky/5/Zastavka/Stanice3a.bmp"};
+  for (const char* stem : {"Renault/KarosaRenaulta", "KarosaB951E/KarosaB951Ea"})
+    for (int l = 0; l < 5; ++l) expected.insert("Linky/5/Textures/Vozy/" + std::string(stem) + std::to_string(l) + ".bmp");
   if (voice) {
     for (int n = 1; n <= 4; ++n) expected.insert("Linky/5/Zvuky/Hlaseni/Zastavka0" + std::to_string(n) + ".wav");
     expected.insert("Linky/5/Zvuky/Hlaseni/Konecna.wav");
@@ -900,7 +903,8 @@ TEST(Lines, ASmallLineGetsItsOwnMapTimetableShiftsTextsAndAnnouncements) {
   const Size sizes[] = {{"Linky/5/Textures/Mapa.bmp", 505, 401},     {"Linky/5/JizdniRady/5a.bmp", 393, 489},
                         {"Linky/5/Textures/Mise/001.jpg", 500, 399}, {"Linky/5/Textures/Mise/002.jpg", 500, 399},
                         {"Linky/5/Zastavka/Stanice3.bmp", 289, 133}, {"Linky/5/Maps/Map5.bmp", 743, 265},
-                        {"Linky/5/Maps/Map11.bmp", 600, 265}};
+                        {"Linky/5/Maps/Map11.bmp", 600, 265},        {"Linky/5/Zastavka/Stanice3a.bmp", 289, 133},
+                        {"Linky/5/Textures/Vozy/Renault/KarosaRenaulta2.bmp", 457, 105}};
   for (const Size& sz : sizes) {
     const auto bytes = readFile(dir / sz.path);
     const kz::Image img = std::string(sz.path).ends_with(".jpg") ? kz::codec::decodeJpeg(bytes) : kz::codec::decodeBmp(bytes);
@@ -929,9 +933,10 @@ TEST(Lines, ASmallLineGetsItsOwnMapTimetableShiftsTextsAndAnnouncements) {
   EXPECT_EQ(inkIn(table, 10, 200, 380, 480), 0) << "rows below the fourth stop";
   EXPECT_GT(inkIn(table20, 10, 200, 380, 480), 0);
 
-  // The shift pictures are this line's, not line 20's.
+  // The shift pictures, the platform and the buses are this line's, not line 20's.
   EXPECT_NE(readFile(dir / "Linky/5/Textures/Mise/001.jpg"), readFile(pathOf(Root::Data, "Textures/Mise/001.jpg")));
-  EXPECT_NE(readFile(dir / "Linky/5/Zastavka/Stanice3.bmp"), readFile(pathOf(Root::Data, "Zastavka/Stanice3.bmp")));
+  for (const char* rel : {"Zastavka/Stanice3.bmp", "Zastavka/Stanice3a.bmp", "Textures/Vozy/Renault/KarosaRenaulta2.bmp"})
+    EXPECT_NE(readFile(dir / "Linky/5" / rel), readFile(pathOf(Root::Data, rel))) << rel << " is line 20's";
   // Its own map piece is drawn for its own place along its backdrop.
   EXPECT_NE(readFile(dir / "Linky/5/Maps/Map5.bmp"), readFile(pathOf(Root::Data, "Maps/Map5.bmp")));
 

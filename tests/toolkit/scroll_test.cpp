@@ -232,3 +232,57 @@ TEST(Scroll, MovesExactlyWhatShowsThePictureInBothFrames) {
 
 }  // namespace
 }  // namespace kz
+
+namespace kz {
+namespace {
+
+// Flat colours moved along their rows mostly show what they showed: the
+// damage leaves that out, and still holds every pixel that changed.
+TEST(Scroll, WhatShowsTheSameColourAgainIsNotDamage) {
+  FontSystem fonts;
+  Scene scene{&fonts};
+  scene.window().setBounds(0, 0, 800, 600);
+  Image img;
+  img.width = 1200, img.height = 200;
+  img.pixels.resize(1200 * 200);
+  // Stripes 100 wide; the lower half has a see-through hole in each.
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 1200; ++x)
+      img.pixels[static_cast<std::size_t>(y) * 1200 + x] =
+          y >= 100 && x % 100 >= 40 && x % 100 < 50 ? 0xFFFF00FFu : 0xFF000000u | (x / 100 * 0x112233u);
+  const SpriteRef sp = std::make_shared<const Sprite>(std::move(img));
+  for (const bool seeThrough : {false, true}) {
+    SCOPED_TRACE(seeThrough ? "see-through" : "opaque");
+    Control& pic = scene.add(nullptr, seeThrough ? "b" : "a", Kind::Picture);
+    pic.setBounds(-50, seeThrough ? 320 : 60, 1200, 200);
+    pic.setPicture(sp, "stripes");
+    pic.setTransparent(seeThrough);
+    Compositor c(fonts);
+    Frame kept;
+    c.compose(scene, kept);
+    for (const int dx : {-3, -7, 4}) {
+      const Frame before = kept;
+      pic.moveBy(dx);
+      c.compose(scene, kept);
+      Compositor whole(fonts);
+      Frame fresh;
+      whole.compose(scene, fresh);
+      ASSERT_EQ(kept.pixels, fresh.pixels) << dx;
+      std::int64_t area = 0;
+      for (const Rect& d : c.damage()) area += std::int64_t{d.x1 - d.x0} * (d.y1 - d.y0);
+      EXPECT_LT(area, 800 * 200 / 4) << dx;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+          const std::size_t i = static_cast<std::size_t>(y) * 800 + x;
+          if (kept.pixels[i] == before.pixels[i]) continue;
+          bool inside = false;
+          for (const Rect& d : c.damage()) inside |= x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1;
+          ASSERT_TRUE(inside) << dx << ": pixel " << x << "," << y << " changed outside the damage";
+        }
+    }
+    pic.hide();
+  }
+}
+
+}  // namespace
+}  // namespace kz

@@ -147,4 +147,26 @@ void addBuses(Catalogue& c) {
   });
 }
 
+// Another line's buses carry its own side board: the liveries of the models
+// its shifts drive, under the line's folder.
+void addLineBuses(Catalogue& c, const LineArt& line) {
+  if (line.number() == 20) return;
+  const Board board{std::to_string(line.number()), upperCase(line.file.stops.back().name),
+                    upperCase(line.file.stops.front().name)};
+  std::vector<std::size_t> models;
+  for (const kz::LineShift& s : line.file.shifts)
+    if (std::find(models.begin(), models.end(), static_cast<std::size_t>(s.model)) == models.end())
+      models.push_back(static_cast<std::size_t>(s.model));
+  std::sort(models.begin(), models.end());
+  for (std::size_t k : models) {
+    const BusModel& m = kBusModels[k];
+    for (int l = 0; l < 5; ++l)
+      c.bmp(Tree::Data, line.path(m.liveryStem + std::to_string(l) + ".bmp"), [&m, l, board] {
+        Canvas cv(457, 105, true);
+        drawBus(cv.cr(), m, kLiveries[static_cast<std::size_t>(l)], true, false, board);
+        return cv.finish();
+      });
+  }
+}
+
 }  // namespace ag

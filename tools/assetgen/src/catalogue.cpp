@@ -7,6 +7,7 @@ namespace {
 void addLine(Catalogue& c, const LineArt& line) {
   c.forLine(line.number());
   addLineLandscape(c, line.file);
+  addLineBuses(c, line);
   addLineStops(c, line);
   addRouteMap(c, line);
   addTimetable(c, line);

@@ -59,6 +59,7 @@ class Catalogue {
 void addLandscape(Catalogue& c, const kz::LineFile& line20);
 void addLineLandscape(Catalogue& c, const kz::LineFile& line);
 void addBuses(Catalogue& c);
+void addLineBuses(Catalogue& c, const LineArt& line);
 void addDoors(Catalogue& c);
 void addPeople(Catalogue& c);
 void addCrowds(Catalogue& c);

@@ -157,7 +157,8 @@ void nearShelter(cairo_t* cr, double x0, double x1) {
 
 // The near platform: a shallow canopy on two posts, a low glass windbreak,
 // and the departure display on a pillar of its own at the left end.
-void nearPlatform(cairo_t* cr, double x0, double x1) {
+// `line`: the number on the display pillar.
+void nearPlatform(cairo_t* cr, double x0, double x1, const std::string& line) {
   const double roof = kDoorsEnd + 1;
   for (double px : {x0 + 40, x1 - 12}) {
     rect(cr, px, roof + 5, 3, kFloor - roof - 5);
@@ -180,13 +181,14 @@ void nearPlatform(cairo_t* cr, double x0, double x1) {
   paint(cr, hex(0x15171B), Look{1.0, 0.2, 0.1}.withLine(hex(0x56606B)));
   useFont(cr, Face::SansCondBold, 7);
   setColor(cr, hex(0xFFA21F));
-  text(cr, x0 + 16, roof + 12, "20", Align::Centre);
+  fittedText(cr, x0 + 16, roof + 12, line, Face::SansCondBold, 7, 26, Align::Centre);
+  useFont(cr, Face::SansCondBold, 7);
   text(cr, x0 + 16, roof + 19.5, "3 min", Align::Centre);
   rect(cr, x0, kFloor, x1 - x0, 2.5);
   paint(cr, hex(0xF2C230), Look::flat(0.6));
 }
 
-Picture near(int style) {
+Picture near(int style, const std::string& line) {
   Canvas cv(289, 133, true);
   cairo_t* cr = cv.cr();
   switch (style) {
@@ -200,7 +202,7 @@ Picture near(int style) {
       stopSign(cr, 16, kDoorsEnd + 1, kFloor, 1.0);
       break;
     default:
-      nearPlatform(cr, 4, 285);
+      nearPlatform(cr, 4, 285, line);
       break;
   }
   return cv.finish();
@@ -232,17 +234,19 @@ Picture far(int style, const std::string& departure) {
 
 void addStops(Catalogue& c) {
   for (int style = 1; style <= 3; ++style) {
-    if (style != 3)
-      c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + ".bmp", [style] { return far(style, ""); });
-    c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + "a.bmp", [style] { return near(style); });
+    if (style == 3) continue;
+    c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + ".bmp", [style] { return far(style, ""); });
+    c.bmp(Tree::Data, "Zastavka/Stanice" + std::to_string(style) + "a.bmp", [style] { return near(style, ""); });
   }
 }
 
-// The platform's display shows the line's number and its last stop, so each
-// line has its own far side of the platform.
+// The platform's displays show the line's number, the far one its last stop
+// too, so each line has its own platform.
 void addLineStops(Catalogue& c, const LineArt& line) {
-  const std::string departure = std::to_string(line.number()) + "  " + line.file.stops.back().name;
+  const std::string number = std::to_string(line.number());
+  const std::string departure = number + "  " + line.file.stops.back().name;
   c.bmp(Tree::Data, line.path("Zastavka/Stanice3.bmp"), [departure] { return far(3, departure); });
+  c.bmp(Tree::Data, line.path("Zastavka/Stanice3a.bmp"), [number] { return near(3, number); });
 }
 
 }  // namespace ag
