@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -307,6 +308,20 @@ class Interpreter {
       s_.errors().report(std::get<std::string>(drive));
     return true;
   }
+  // The line driven: printed, or chosen as the campaign's switch chooses it
+  // (on the main menu, with no evaluation waiting).
+  bool line(const Line& l) {
+    if (l.words.size() > 1) throw BadLine{"unexpected argument '" + l.words[1] + "'"};
+    if (l.words.empty()) {
+      printed_ += "line " + std::to_string(g().line.number()) + '\n';
+      return true;
+    }
+    const std::int32_t n = int32(l.words[0]);
+    const std::vector<int> lines = g().line.numbers();
+    if (std::find(lines.begin(), lines.end(), n) == lines.end()) throw BadLine{"unknown line " + l.words[0]};
+    if (live() && !g().chooseLine(n)) throw BadLine{"the line is chosen on the main menu, with no evaluation waiting"};
+    return true;
+  }
   bool close(const Line&) {
     g().close();
     return false;
@@ -420,6 +435,7 @@ const Interpreter::Command Interpreter::kCommands[] = {
   {"timescale", 0,     false, &Interpreter::timeScaleNow}, // the game clock's rate, percent
   {"record",    0,     true,  &Interpreter::record},  // record FILE: the recording so far
   {"replay",    0,     true,  &Interpreter::replay},  // replay FILE: the session plays the file
+  {"line",      0,     true,  &Interpreter::line},    // line [N]: the line driven, or choose line N
 };
 // clang-format on
 

@@ -118,9 +118,10 @@ BestResults parseBestResults(std::string_view text) { return parseResultsFile(te
 
 std::string formatBestResults(const BestResults& r) { return formatResultsFile({}, r); }
 
-std::string bestResultsPath(const std::string& savePath) {
+std::string bestResultsPath(const std::string& savePath, int line) {
   const std::size_t slash = savePath.rfind('/');
-  return savePath.substr(0, slash == std::string::npos ? 0 : slash + 1) + "Vysledky.txt";
+  const std::string name = line == 20 ? "Vysledky.txt" : "Vysledky-linka" + std::to_string(line) + ".txt";
+  return savePath.substr(0, slash == std::string::npos ? 0 : slash + 1) + name;
 }
 
 namespace {

@@ -50,8 +50,9 @@ bool better(const BestResult& a, const BestResult& b);
 // Takes every result of `other` that beats the one in `into` (or fills a gap).
 void mergeResults(BestResults& into, const BestResults& other);
 
-// The results file beside the save file, wherever that lies.
-std::string bestResultsPath(const std::string& savePath);
+// The results file of line `line` beside the save file, wherever that lies:
+// "Vysledky.txt" for line 20, "Vysledky-linkaN.txt" for line N.
+std::string bestResultsPath(const std::string& savePath, int line = 20);
 
 // No file is no results; raises GameError("Cannot open file PATH") for one
 // that is there but cannot be read.

@@ -17,6 +17,7 @@ constexpr std::int64_t kMaxClock = kMaxGap;
 constexpr std::int64_t kMaxCoordinate = 1'000'000;
 constexpr std::int64_t kMaxInputs = 2'000'000;
 constexpr std::size_t kMaxSaveText = 256;
+constexpr std::int64_t kMaxLine = 999;
 
 std::uint64_t fnv1a(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -100,6 +101,19 @@ bool printable(std::string_view s) {
   return true;
 }
 
+// "SHIFT SCORE STARS" into its slot, which must be empty.
+void addResult(BestResults& best, std::string_view row) {
+  auto v = numbers(row, 3, 0, 100);
+  if (v[0] < 1 || v[0] > 9 || v[2] < 1 || v[2] > 5) throw Damaged{};
+  auto& slot = best[static_cast<std::size_t>(v[0] - 1)];
+  if (slot) throw Damaged{};
+  slot = BestResult{static_cast<int>(v[1]), static_cast<int>(v[2])};
+}
+
+std::string resultRow(std::size_t slot, const BestResult& r) {
+  return std::to_string(slot + 1) + ' ' + std::to_string(r.score) + ' ' + std::to_string(r.stars);
+}
+
 InputEvent event(std::string_view l, std::int64_t& clock) {
   auto w = words(l);
   if (w.size() < 2 || w[1].size() != 1) throw Damaged{};
@@ -139,6 +153,10 @@ InputEvent event(std::string_view l, std::int64_t& clock) {
       e.a = w[2][0];
       if (e.kind == InputKind::KeyDown) e.b = static_cast<std::int32_t>(number(w[3], 0, 1));
       break;
+    case InputKind::Line:
+      args(1);
+      e.a = static_cast<std::int32_t>(number(w[2], 1, kMaxLine));
+      break;
     case InputKind::Escape:
     case InputKind::FocusLost:
     case InputKind::Close:
@@ -159,13 +177,7 @@ Drive read(Reader& r) {
   if (save.size() > kMaxSaveText || !printable(save)) throw Damaged{};
   d.saveText = std::string(save);
   const auto counted = number(r.keyed("rekordy"), 0, 9);
-  for (std::int64_t i = 0; i < counted; ++i) {
-    auto v = numbers(r.keyed("rekord"), 3, 0, 100);
-    if (v[0] < 1 || v[0] > 9 || v[2] < 1 || v[2] > 5) throw Damaged{};
-    auto& slot = d.best[static_cast<std::size_t>(v[0] - 1)];
-    if (slot) throw Damaged{};
-    slot = BestResult{static_cast<int>(v[1]), static_cast<int>(v[2])};
-  }
+  for (std::int64_t i = 0; i < counted; ++i) addResult(d.best, r.keyed("rekord"));
   auto vol = numbers(r.keyed("hlasitost"), 3, 0, 100);
   d.volumeEngine = static_cast<int>(vol[0]);
   d.volumeAnnouncements = static_cast<int>(vol[1]);
@@ -182,6 +194,23 @@ Drive read(Reader& r) {
   d.start = number(r.keyed("zacatek"), 0, kMaxClock);
   d.end = number(r.keyed("konec"), d.start, kMaxClock);
   std::string_view l = r.line();
+  if (l.starts_with("linka ")) {
+    d.line = static_cast<int>(number(l.substr(6), 1, kMaxLine));
+    if (d.line == 20) throw Damaged{};  // line 20's drives have no such line
+    l = r.line();
+  }
+  // Each other line chosen: its save text, then its best results.
+  while (l.starts_with("linka-ulozeno ")) {
+    const std::string_view rest = l.substr(14);
+    const std::size_t sp = rest.find(' ');
+    const int n = static_cast<int>(number(rest.substr(0, sp), 1, kMaxLine));
+    const std::string_view text = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
+    if (n == 20 || d.lines.contains(n) || text.size() > kMaxSaveText || !printable(text)) throw Damaged{};
+    LineStart& start = d.lines[n];
+    start.saveText = std::string(text);
+    const std::string prefix = "linka-rekord " + std::to_string(n) + ' ';
+    for (l = r.line(); l.starts_with(prefix); l = r.line()) addResult(start.best, l.substr(prefix.size()));
+  }
   if (l.starts_with("vysledek ")) {
     auto v = numbers(l.substr(9), 2, 0, 100);
     if (v[1] < 1 || v[1] > 5) throw Damaged{};
@@ -222,9 +251,7 @@ std::string formatDrive(const Drive& d) {
   for (const auto& b : d.best) counted += b.has_value();
   line("rekordy", std::to_string(counted));
   for (std::size_t i = 0; i < d.best.size(); ++i)
-    if (d.best[i])
-      line("rekord", std::to_string(i + 1) + ' ' + std::to_string(d.best[i]->score) + ' ' +
-                         std::to_string(d.best[i]->stars));
+    if (d.best[i]) line("rekord", resultRow(i, *d.best[i]));
   line("hlasitost", std::to_string(d.volumeEngine) + ' ' + std::to_string(d.volumeAnnouncements) + ' ' +
                         std::to_string(d.volumeEffects));
   line("pomoc", std::string(d.stoppingHelp ? "1" : "0") + (d.coach ? " 1" : " 0"));
@@ -233,6 +260,12 @@ std::string formatDrive(const Drive& d) {
   line("nater", std::to_string(d.livery));
   line("zacatek", std::to_string(d.start));
   line("konec", std::to_string(d.end));
+  if (d.line != 20) line("linka", std::to_string(d.line));
+  for (const auto& [n, start] : d.lines) {
+    line("linka-ulozeno", std::to_string(n) + (start.saveText.empty() ? "" : ' ' + start.saveText));
+    for (std::size_t i = 0; i < start.best.size(); ++i)
+      if (start.best[i]) line("linka-rekord", std::to_string(n) + ' ' + resultRow(i, *start.best[i]));
+  }
   if (d.result) line("vysledek", std::to_string(d.result->score) + ' ' + std::to_string(d.result->stars));
   line("vstupy", std::to_string(d.inputs.size()));
   std::int64_t clock = 0;
@@ -256,6 +289,7 @@ std::string formatDrive(const Drive& d) {
         s += ' ' + std::to_string(e.a) + ' ' + std::to_string(e.b);
         break;
       case InputKind::CatchUp:
+      case InputKind::Line:
         s += ' ' + std::to_string(e.a);
         break;
       default:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ enum class InputKind : char {
   CatchUp = 's',    // a: the loop ran a late stretch of a ms at once, merging missed ticks
   KeyDown = 'd',    // a: the letter, b: 1 for the keyboard's auto-repeat
   KeyUp = 'u',      // a: the letter
+  Line = 'l',       // a: the line chosen (the runner's `line N`)
 };
 
 struct InputEvent {
@@ -37,6 +39,14 @@ struct InputEvent {
   InputKind kind = InputKind::Key;
   std::int32_t a = 0, b = 0;
   bool operator==(const InputEvent&) const = default;
+};
+
+// What the player's files of a line other than 20 held when the session
+// first chose it: its save text and best results.
+struct LineStart {
+  std::string saveText;
+  BestResults best;
+  bool operator==(const LineStart&) const = default;
 };
 
 struct Drive {
@@ -50,6 +60,8 @@ struct Drive {
   int timeScale = 100;
   int shift = 0;   // 1-9; 0 when no shift was started
   int livery = 0;  // 0-4
+  int line = 20;   // the line of the shift
+  std::map<int, LineStart> lines;  // every other line the session chose, as it found its files
   std::int64_t start = 0;  // when the shift was set up
   std::int64_t end = 0;    // when the drive ended (the evaluation, a stop, the menu)
   std::optional<BestResult> result;  // the evaluation's score and stars, when it came

@@ -12,7 +12,8 @@ void BitBtn13Click(Game& g) {
   // Mended: a damaged save text counts as level 0 instead of stopping the
   // button before it frees the throttle, which left the player stuck.
   g.v.unlockedLevel = tryParseInteger(g.c.editSave->caption()).value_or(0);
-  if (g.v.unlockedLevel < 9) ++g.v.unlockedLevel;
+  // The level goes up to the line's last shift (line 20's ninth).
+  if (g.v.unlockedLevel < g.line.shiftCount()) ++g.v.unlockedLevel;
   g.c.editSave->setCaption(std::to_string(g.v.unlockedLevel));
   g.t.tJedem->disable();
   g.c.btnPlyn->setEnabled(true);

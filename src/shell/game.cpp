@@ -9,6 +9,7 @@
 #include "shell/guide.h"
 #include "shell/handlers.h"
 #include "shell/help.h"
+#include "shell/line_switch.h"
 #include "shell/scene_table.h"
 
 namespace kz {
@@ -57,6 +58,7 @@ Game::Game(Services s)
       resultsPath(savePath.empty() ? "" : bestResultsPath(savePath)),
       layers(orSilent(s.layers)),
       drivesDir(s.keepDrives && !savePath.empty() ? drivesDirBeside(resultsPath) : "") {
+  designSavePath = savePath;
   buildScene(*this);
   applyVolumes(*this);
   showAidSwitches(*this);
@@ -64,7 +66,11 @@ Game::Game(Services s)
 
 void Game::dispatch(Handler handler) {
   if (!handler) return;
-  attempt([&] { handler(*this); });
+  run([&] { handler(*this); });
+}
+
+void Game::run(const std::function<void()>& step) {
+  attempt(step);
   followRoad(*this);
   updateHelp(*this);
   updateGuide(*this);
@@ -105,6 +111,15 @@ void Game::click(int x, int y) {
   if (hit && hit->usable() && hit->onClick) dispatch(hit->onClick);
   // A control that refuses the click may say why; a disabled one does nothing else.
   if (hit && hit->shown() && !hit->usable() && hit->onRefusedClick) dispatch(hit->onRefusedClick);
+}
+
+bool Game::chooseLine(int number) {
+  if (closed_ || !lineSwitchUsable(*this)) return false;
+  const std::vector<int> lines = line.numbers();
+  if (std::find(lines.begin(), lines.end(), number) == lines.end()) return false;
+  recording.input(*this, InputKind::Line, number);
+  run([&] { kz::chooseLine(*this, number); });
+  return true;
 }
 
 void Game::mouseMove(int x, int y) {

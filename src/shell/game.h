@@ -2,8 +2,10 @@
 // timers, the game variables, and the services of the platform.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,15 @@ struct Services {
   bool keepDrives = false;
 };
 
+// A line's player state while another line is chosen: its save text, its
+// files and whether they are kept, its results and which shifts were open.
+struct ParkedLine {
+  std::string saveText, savePath, resultsPath;
+  BestResults best;
+  bool keepSaveFile = false, keepResultsFile = false;
+  std::array<bool, 9> shiftsOpen{};
+};
+
 class Game {
  public:
   explicit Game(Services s);
@@ -109,8 +120,20 @@ class Game {
   std::string resultsPath;
   bool keepResultsFile = false;  // it could not be read: it is left as it is
   SoundLayers& layers;
-  // The line driven, read from its file at start-up.
+  // The line driven, read from its file at start-up, and the lines there are.
   Line line;
+  // Ours: the lines not chosen now, as they were left; the campaign's line
+  // switch (no buttons when line 20 is the only line); line 20's save file,
+  // beside which the other lines keep theirs; and in a replay what each other
+  // line's files held when the drive's session chose it.
+  std::map<int, ParkedLine> parkedLines;
+  struct LineButton {
+    int line;
+    Control* button;
+  };
+  std::vector<LineButton> lineButtons;
+  std::string designSavePath;
+  std::map<int, LineStart> replayLines;
   RoadSound road;
   AidState aids;
   HeldKeys held;
@@ -160,6 +183,10 @@ class Game {
     if (!replaying) key(letter);
   }
   bool replaying = false;
+  // The runner's `line N`: the line chosen as the campaign's switch chooses
+  // it, when the switch can be used; false when it cannot, or there is no
+  // such line.
+  bool chooseLine(int number);
   // The platform's request to close the window (also KONEC and Exit).
   void close();
   bool closed() const { return closed_; }
@@ -185,6 +212,8 @@ class Game {
   static void writeTwoDigits(Control& label, std::int32_t value);
 
  private:
+  // A handler's work, then what follows every handler.
+  void run(const std::function<void()>& step);
   bool reachable(const Control* hit) const;
   bool closed_ = false;
 };

@@ -47,7 +47,7 @@ std::optional<GhostRun> traceGhost(const Drive& d, AssetStore& assets, TextMetri
     replay.runTo(ghost, t);
     run.distance.push_back(ghost.v.distance);
   }
-  for (std::size_t i = 0; i < run.departures.size(); ++i) run.departures[i] = ghost.shift.stops[i].departure;
+  for (const StopTimes& t : ghost.shift.stops) run.departures.push_back(t.departure);
   return run;
 }
 
@@ -58,9 +58,10 @@ void startGhost(Game& g) {
   if (!g.settings.ghost || g.drivesDir.empty()) return;
   const int shift = g.v.missionNumber;
   if (shift < 1 || shift > 9) return;
-  auto drive = loadDrive(bestDrivePath(g.assets.resolve(g.drivesDir), shift));
+  auto drive = loadDrive(bestDrivePath(g.assets.resolve(g.drivesDir), shift, g.line.number()));
   const Drive* d = std::get_if<Drive>(&drive);
-  if (!d || d->shift != shift) return;
+  // A drive of another line never races this one.
+  if (!d || d->shift != shift || d->line != g.line.number()) return;
   g.ghost = traceGhost(*d, g.assets, g.scene.metrics());
   if (!g.ghost || g.ghost->busPicture.empty()) return;
   g.attempt([&] {
@@ -90,10 +91,10 @@ void followGhost(Game& g) {
 
 std::optional<int> ghostGap(const Game& g) {
   if (!g.ghost || !g.settings.ghost || !g.shift.mission) return std::nullopt;
-  for (int i = kLine20Stops - 1; i >= 0; --i) {
-    const auto& mine = g.shift.stops[static_cast<std::size_t>(i)].departure;
+  for (std::size_t i = g.shift.stops.size(); i-- > 0;) {
+    const auto& mine = g.shift.stops[i].departure;
     if (!mine) continue;
-    const auto& theirs = g.ghost->departures[static_cast<std::size_t>(i)];
+    const auto& theirs = i < g.ghost->departures.size() ? g.ghost->departures[i] : std::nullopt;
     if (!theirs) return std::nullopt;
     return *mine - *theirs;
   }

@@ -5,7 +5,6 @@
 // that the ghost is only read, so it never touches the drive itself.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +22,7 @@ class TextMetrics;
 struct GhostRun {
   static constexpr int kStepMs = 50;
   std::vector<std::int32_t> distance;  // at every kStepMs of its shift, from its set-up on
-  std::array<std::optional<int>, kLine20Stops> departures{};  // shift clock seconds
+  std::vector<std::optional<int>> departures;  // shift clock seconds, one for each stop
   std::string busPicture;  // its bus in its livery
 };
 

@@ -6,7 +6,7 @@
 #include "shell/activity.h"
 #include "shell/game.h"
 #include "shell/handlers.h"
-#include "shell/line20.h"
+#include "shell/line_switch.h"
 #include "shell/menus.h"
 #include "shell/report.h"
 #include "shell/road_sound.h"
@@ -58,7 +58,7 @@ void updateGuide(Game& g) {
     showLiveDelay(g);
   }
   // After the last shift there is no next one: the way on leads to the menu.
-  c.btnVykazDalsi->setCaption(shiftDriven(g) == 9 ? "Pokračovat ▶ hlavní menu" : "Pokračovat ▶ další směna");
+  c.btnVykazDalsi->setCaption(shiftDriven(g) == g.line.shiftCount() ? "Pokračovat ▶ hlavní menu" : "Pokračovat ▶ další směna");
   c.memoZamceno->setVisible(c.memoZamceno->visible() && c.Kampan->shown());
   c.btnZnovu->setVisible(c.panPoznamka->visible() && g.line.mission(shiftDriven(g)));
   // The best results right-aligned to the left of the campaign panel.
@@ -68,6 +68,7 @@ void updateGuide(Game& g) {
     result.setVisible(c.Kampan->shown() && !result.caption().empty());
     result.setLeft(clampToInt(std::int64_t{c.Kampan->left()} - 6 - result.width()));
   }
+  followLineSwitch(g);
 }
 
 void showVolume(Game& g, VolumeLayer layer) {

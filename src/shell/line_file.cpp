@@ -345,6 +345,8 @@ struct Reader {
     for (std::size_t k = 0; k < kKeys.size(); ++k)
       if (!keySeen[k]) throw Fault{sectionLine[Header], "v oddílu [linka] chybí klíč " + quoted(kKeys[k])};
     if (line.stops.size() < 2) throw Fault{sectionLine[Stops], "linka má aspoň dvě zastávky"};
+    if (line.stops.size() > kMostStops)
+      throw Fault{stopLines[kMostStops], "linka má nejvýš " + std::to_string(kMostStops) + " zastávek"};
     for (std::size_t i = 0; i + 1 < line.stops.size(); ++i)
       if (line.stops[i].waiting.range == 0)
         throw Fault{stopLines[i], "zastávka " + quoted(line.stops[i].name) + " potřebuje čekající (rozsah+základ)"};

@@ -19,6 +19,9 @@ class AssetStore;
 // Where line 20's file lies in the data tree.
 inline constexpr std::string_view kLine20File = "Data/Linka20.txt";
 
+// A line has 2 to this many stops (and 1 to 9 shifts: the campaign's buttons).
+inline constexpr std::size_t kMostStops = 40;
+
 // random(range) + base; a range of 0 makes no draw.
 struct LineDraw {
   std::int32_t range = 0;

@@ -6,7 +6,6 @@
 
 #include "shell/game.h"
 #include "shell/handlers.h"
-#include "shell/line20.h"
 #include "shell/watch.h"
 
 namespace kz {
@@ -34,9 +33,9 @@ void loadLivery(Game& g, int n) {
 // What a mission button does, and "Play" for mission 1.
 void selectMission(Game& g, int n) {
   const std::string digit = std::to_string(n);
-  g.loadPicture(*g.c.imgKampan, "Textures/Mise/00" + digit + ".jpg");
+  g.loadPicture(*g.c.imgKampan, g.line.artPath("Textures/Mise/00" + digit + ".jpg"));
   g.v.missionNumber = n;
-  g.c.Memo1->setLines(g.assets.textLines("Data/LEVEL" + digit + ".txt"));
+  g.c.Memo1->setLines(g.assets.textLines(g.line.artPath("Data/LEVEL" + digit + ".txt")));
   g.c.Button1->setEnabled(true);
   g.play(kClickSound);
   loadLivery(g, n);
@@ -60,12 +59,17 @@ void Label6MouseMove(Game& g) { highlight(g, *g.c.Label6); }
 void Label2Click(Game& g) {
   g.c.Kampan->show();
   selectMission(g, 1);
-  // The save text is compared as text: only "1" to "9" restrict the choice,
-  // any other text leaves the buttons as they are.
+  openShifts(g);
+}
+
+void openShifts(Game& g) {
+  // The save text is compared as text: only "1" to "9" (to the line's last
+  // shift) restrict the choice, any other text leaves the buttons as they are.
   const std::string& save = g.c.editSave->caption();
-  for (int k = 1; k <= 9; ++k) {
+  const int shifts = g.line.shiftCount();
+  for (int k = 1; k <= shifts; ++k) {
     if (save != std::to_string(k)) continue;
-    for (int n = 1; n <= 9; ++n) missionButton(g, n).setEnabled(n <= k);
+    for (int n = 1; n <= shifts; ++n) missionButton(g, n).setEnabled(n <= k);
   }
 }
 

@@ -58,6 +58,7 @@ int numbersOf(InputKind k) {
       return 2;
     case InputKind::CatchUp:
     case InputKind::KeyUp:
+    case InputKind::Line:
       return 1;
     default:
       return 0;
@@ -108,7 +109,12 @@ void Recording::shiftStarted(const Game& g) {
   d_.start = g.scene.scheduler().now();
   d_.shift = g.v.missionNumber;
   d_.livery = g.v.busSkin;
+  d_.line = g.line.number();
   d_.result.reset();
+}
+
+void Recording::lineRead(int line, const LineStart& start) {
+  if (begun_) d_.lines.emplace(line, start);
 }
 
 void Recording::shiftFinished(Game& g) {
@@ -145,17 +151,23 @@ void Recording::end(Game& g, bool best) {
     std::filesystem::create_directories(dir, ec);
     if (!replaceFile(path, text)) g.errors.report("Záznam jízdy se nepodařilo uložit do souboru " + path);
   };
-  keep(lastDrivePath(dir, d_.shift));
-  if (best) keep(bestDrivePath(dir, d_.shift));
+  keep(lastDrivePath(dir, d_.shift, d_.line));
+  if (best) keep(bestDrivePath(dir, d_.shift, d_.line));
 }
 
-std::string lastDrivePath(const std::string& dir, int shift) {
-  return dir + "/smena" + std::to_string(shift) + "-posledni.jizda";
+namespace {
+// Line 20's drives keep the names they have always had; line N's begin "linkaN-".
+std::string drivePath(const std::string& dir, int shift, int line, std::string_view which) {
+  const std::string prefix = line == 20 ? "" : "linka" + std::to_string(line) + "-";
+  return dir + "/" + prefix + "smena" + std::to_string(shift) + "-" + std::string(which) + ".jizda";
+}
+}  // namespace
+
+std::string lastDrivePath(const std::string& dir, int shift, int line) {
+  return drivePath(dir, shift, line, "posledni");
 }
 
-std::string bestDrivePath(const std::string& dir, int shift) {
-  return dir + "/smena" + std::to_string(shift) + "-rekord.jizda";
-}
+std::string bestDrivePath(const std::string& dir, int shift, int line) { return drivePath(dir, shift, line, "rekord"); }
 
 std::string drivesDirBeside(const std::string& resultsPath) {
   const std::size_t slash = resultsPath.rfind('/');

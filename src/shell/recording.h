@@ -20,6 +20,9 @@ class Recording {
   bool begun() const { return begun_; }
   // An input reached the game now.
   void input(const Game& g, InputKind kind, std::int32_t a = 0, std::int32_t b = 0);
+  // The session chose line `line` for the first time, whose player files
+  // held `start`: a replay finds it there.
+  void lineRead(int line, const LineStart& start);
   // Mission set-up started a shift now.
   void shiftStarted(const Game& g);
   // The report is out: the shift is over with its score.
@@ -48,9 +51,9 @@ class Recording {
   bool driving_ = false;
 };
 
-// Where the drives of shift `shift` are kept in folder `dir`.
-std::string lastDrivePath(const std::string& dir, int shift);
-std::string bestDrivePath(const std::string& dir, int shift);
+// Where the drives of shift `shift` of line `line` are kept in folder `dir`.
+std::string lastDrivePath(const std::string& dir, int shift, int line = 20);
+std::string bestDrivePath(const std::string& dir, int shift, int line = 20);
 // The folder of the drives beside the results file at `resultsPath`.
 std::string drivesDirBeside(const std::string& resultsPath);
 

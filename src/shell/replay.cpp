@@ -36,6 +36,7 @@ void Replay::begin(Game& g) const {
   g.c.memoSave->setLines({d_.saveText});
   g.c.editSave->setCaption(d_.saveText);
   g.best = d_.best;
+  g.replayLines = d_.lines;
   showBestResults(g);
   g.replaying = true;
 }
@@ -95,6 +96,9 @@ void Replay::apply(Game& g, const InputEvent& e) const {
       break;
     case InputKind::KeyUp:
       g.keyUp(static_cast<char>(e.a));
+      break;
+    case InputKind::Line:
+      g.chooseLine(e.a);
       break;
   }
 }

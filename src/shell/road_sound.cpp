@@ -57,7 +57,7 @@ void startDrive(Game& g, RoadSound& s) {
   s.stopIndex = g.v.stopIndex;
   s.stopPhase = g.v.stopPhase;
   // The first stop is shown from the start.
-  if (g.v.stopIndex == 1) g.layers.announce(announcementPath(1));
+  if (g.v.stopIndex == 1) g.layers.announce(g.line.artPath(announcementPath(1)));
 }
 
 void endDrive(Game& g, RoadSound& s) {
@@ -95,11 +95,11 @@ void followRoad(Game& g) {
   // A closing has shown the next stop; after the shift's last stop there is
   // none to announce.
   if (v.stopIndex > s.stopIndex && v.stopIndex >= 1 && v.stopIndex <= m->lastStop)
-    g.layers.announce(announcementPath(v.stopIndex));
+    g.layers.announce(g.line.artPath(announcementPath(v.stopIndex)));
   s.stopIndex = v.stopIndex;
 
   // The route sets up the stop ahead; when it is the shift's last, say so.
-  if (s.stopPhase <= 0 && v.stopPhase > 0 && v.stopIndex == m->lastStop) g.layers.announce(kTerminusAnnouncement);
+  if (s.stopPhase <= 0 && v.stopPhase > 0 && v.stopIndex == m->lastStop) g.layers.announce(g.line.artPath(kTerminusAnnouncement));
   s.stopPhase = v.stopPhase;
 }
 

@@ -34,7 +34,8 @@ int volume(const Game& g, VolumeLayer layer);
 void applyVolumes(Game& g);
 
 // The announcement of the n-th stop of line 20 (1-20), and of the terminus;
-// the art generator writes them under these names.
+// the art generator writes them under these names (another line's under
+// Line::artPath of them).
 inline std::string announcementPath(int stop) {
   char path[40];
   std::snprintf(path, sizeof path, "Zvuky/Hlaseni/Zastavka%02d.wav", stop);

@@ -22,6 +22,18 @@ std::optional<std::string> readSaveText(const AssetStore& assets, const std::str
 }
 
 namespace {
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return path.substr(0, slash == std::string::npos ? 0 : slash + 1);
+}
+}  // namespace
+
+std::string lineSavePath(const std::string& savePath, int line) {
+  if (line == 20) return savePath;
+  return folderOf(savePath) + "Data-linka" + std::to_string(line) + ".dll";
+}
+
+namespace {
 // Creates a new file beside `full` for writing, never opening a name that is
 // already there (a planted link or pipe included): "FILE.tmp", or when that
 // is taken "FILE.tmp.PID.N". The descriptor, or -1.
@@ -75,7 +87,11 @@ void saveGame(Game& g) {
   if (g.keepSaveFile) return;
   // Mended: the file is read again first, so that a second game that closes
   // later never takes back a level the other one unlocked meanwhile.
-  writeSaveText(g.assets, g.savePath, levelToKeep(g.assets, g.savePath, g.c.editSave->caption()));
+  saveLevel(g.assets, g.savePath, g.c.editSave->caption());
+}
+
+void saveLevel(const AssetStore& assets, const std::string& path, const std::string& text) {
+  writeSaveText(assets, path, levelToKeep(assets, path, text));
 }
 
 }  // namespace kz

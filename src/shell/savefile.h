@@ -12,6 +12,10 @@ class AssetStore;
 // The save file in the data tree, spelled as the game has always opened it.
 inline constexpr char kSaveFile[] = "Data//Data.dll";
 
+// The save of line `line` beside line 20's at `savePath`: that one itself for
+// line 20, "Data-linkaN.dll" in its folder for line N.
+std::string lineSavePath(const std::string& savePath, int line);
+
 // The first line of the save file, or nothing when there is no file. Raises
 // GameError("Cannot open file PATH") when a file is there but cannot be read,
 // with the errno in `why`.
@@ -28,6 +32,8 @@ bool replaceFile(const std::string& full, std::string_view bytes);
 // text that is no number counts below every level). Raises GameError when
 // the file is there but cannot be read.
 std::string levelToKeep(const AssetStore& assets, const std::string& path, const std::string& mine);
+// Writes `text` to the save file at `path`, never lowering the level it holds.
+void saveLevel(const AssetStore& assets, const std::string& path, const std::string& text);
 // Writes editSave's text to the game's save file, never lowering the level
 // the file holds (levelToKeep), unless start-up could not read it
 // (Game::keepSaveFile).

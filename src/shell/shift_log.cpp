@@ -46,9 +46,10 @@ void startShiftLog(Game& g) {
   ShiftLog& log = g.shift;
   log = ShiftLog{};
   log.mission = g.line.mission(g.v.missionNumber);
+  log.stops.resize(g.line.stops().size());
   if (log.mission)
-    for (int i = 0; i < kLine20Stops; ++i)
-      log.stops[static_cast<std::size_t>(i)].planned = log.mission->startHour * 3600 + g.line.stops()[i].minute * 60;
+    for (std::size_t i = 0; i < log.stops.size(); ++i)
+      log.stops[i].planned = log.mission->startHour * 3600 + g.line.stops()[i].minute * 60;
   Vars& v = g.v;
   v.lastDelay = v.stopsDeparted = v.stopsOnTime = v.stopsMissed = v.boardedCount = 0;
   v.overSpeedHalfSeconds = v.overSpeedWarnings = v.harshStops = 0;

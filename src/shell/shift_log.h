@@ -4,8 +4,8 @@
 // (names.h); the times per stop live here.
 #pragma once
 
-#include <array>
 #include <optional>
+#include <vector>
 
 #include "shell/line20.h"
 
@@ -22,7 +22,7 @@ struct ShiftLog {
   const Mission* mission = nullptr;  // none: no shift is being recorded
   bool finished = false;             // the report is out
   int current = -1;                  // the stop whose name plate the route set up last
-  std::array<StopTimes, kLine20Stops> stops{};
+  std::vector<StopTimes> stops;  // one for each stop of the line
   int speedNow = 0, speedBefore = 0;  // km/h at this and the previous half-second tick
   int speedSecondAgo = 0;
   bool braking = false;  // inside a harsh stop already counted
@@ -30,7 +30,7 @@ struct ShiftLog {
   bool departedOnce = false;  // lastDelay holds a departure of this shift
 
   bool recording() const { return mission && !finished; }
-  // The stops the shift serves, from Zdiby to its last stop.
+  // The stops the shift serves, from the line's first to its last stop.
   int served() const { return mission ? mission->lastStop : 0; }
 };
 

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the game window.
 #include "shell/game.h"
 #include "shell/handlers.h"
+#include "shell/line_switch.h"
 #include "shell/player_files.h"
 #include "shell/report.h"
 #include "shell/savefile.h"
@@ -22,9 +23,10 @@ void FormCreate(Game& g) {
   w.setHeight(600);
   w.setWidth(800);
   g.rng.seed(g.randomSeed);
-  // Line 20 from its file; a damaged file is reported and the line built
-  // into the program is driven instead.
-  if (const std::optional<std::string> problem = g.line.load(g.assets)) g.errors.report(*problem);
+  // Line 20 from its file, and the other lines of the tree; a damaged file
+  // of line 20 is reported and the line built into the program is driven
+  // instead, another line's is reported and that line is not offered.
+  for (const std::string& problem : g.line.load(g.assets)) g.errors.report(problem);
 
   c.panCredits->setTop(-5);
   c.panCredits->setLeft(-5);
@@ -40,34 +42,8 @@ void FormCreate(Game& g) {
   load(*c.imgKampan, "Textures/Mise/001.jpg");
   load(*c.imgJizdniRad, "JizdniRady/20a.bmp");
 
-  // Mended: the save file is read directly, never through the clipboard, and
-  // a missing file leaves the save text at "0" without skipping what follows.
-  // One that is there but cannot be read is reported once and kept as it is,
-  // and the player is told that this run's progress is not kept.
-  // Without a place for the player's files (savePath "") the tree's own save
-  // starts the run and nothing is written.
-  g.keepSaveFile = true;
-  int why = 0;
-  g.attempt([&g, &c, &why] {
-    auto text = g.savePath.empty() ? std::nullopt : readSaveText(g.assets, g.savePath, &why);
-    g.keepSaveFile = g.savePath.empty();
-    if (!text && !g.shippedSavePath.empty()) text = readSaveText(g.assets, g.shippedSavePath);
-    if (text) {
-      c.memoSave->setLines({*text});
-      c.editSave->setCaption(*text);
-    }
-  });
-  if (why != 0)
-    g.errors.report("Uloženou hru \u201E" + g.savePath + "\u201C nejde přečíst (" + reasonText(why) +
-                    "): soubor zůstane, jak je, a postup z této hry se neuloží.");
-  // Ours: the best results beside the save; a missing or damaged file is
-  // no results yet, one that cannot be read is reported and kept as it is.
-  g.keepResultsFile = true;
-  if (!g.resultsPath.empty())
-    g.attempt([&g] {
-      g.best = loadBestResults(g.assets, g.resultsPath);
-      g.keepResultsFile = false;
-    });
+  // Line 20's save (the save text stays "0" without one) and best results.
+  readPlayerFiles(g, g.shippedSavePath);
   if (!g.settingsProblem.empty()) g.errors.report(g.settingsProblem);
   showBestResults(g);
   showLiveDelay(g);
@@ -89,11 +65,17 @@ void FormCreate(Game& g) {
   c.panMapa->setWidth(c.imgMapa->width());
   c.Shape1->setLeft(456);
   c.Shape1->setTop(288);
+  makeLineSwitch(g);
 }
 
 void FormClose(Game& g) {
   g.c.memoSave->setLines({g.c.editSave->caption()});
   saveGame(g);
+  // Ours: the lines not chosen now keep their levels too.
+  for (const auto& entry : g.parkedLines) {
+    const ParkedLine& parked = entry.second;
+    if (!parked.keepSaveFile) g.attempt([&] { saveLevel(g.assets, parked.savePath, parked.saveText); });
+  }
 }
 
 void btnCloseClick(Game& g) { g.close(); }

@@ -16,7 +16,8 @@ int shiftOfReport(const Game& g) { return g.shift.mission ? g.shift.mission->num
 std::string kept(const Game& g, bool best, int shift) {
   if (!g.canWatch || g.drivesDir.empty() || shift < 1 || shift > 9) return "";
   const std::string dir = g.assets.resolve(g.drivesDir);
-  std::string path = best ? bestDrivePath(dir, shift) : lastDrivePath(dir, shift);
+  const int line = g.line.number();
+  std::string path = best ? bestDrivePath(dir, shift, line) : lastDrivePath(dir, shift, line);
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : "";
 }

@@ -1,5 +1,6 @@
 #include "toolkit/assets.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,22 @@ std::optional<std::vector<std::uint8_t>> AssetStore::readFile(std::string_view p
   if (err != 0) return fail(err);  // a file that exists but cannot be read is not an empty one
   data.resize(got);
   return data;
+}
+
+std::vector<std::string> AssetStore::listFolder(std::string_view path) const {
+  std::vector<std::string> names;
+  const std::string full = resolve(path);
+  DIR* dir = ::opendir(full.empty() ? "." : full.c_str());
+  if (!dir) return names;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::stat((full + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 namespace {

@@ -48,6 +48,9 @@ class AssetStore {
   // waited on. `why`, when given, gets the reason (ENOENT: there is no file).
   std::optional<std::vector<std::uint8_t>> readFile(std::string_view path, int* why = nullptr) const;
   std::string resolve(std::string_view path) const;
+  // The names of the regular files in folder `path` of the tree, sorted; none
+  // when it is no folder. Links to regular files count as files.
+  std::vector<std::string> listFolder(std::string_view path) const;
 
   std::size_t decodedCount() const { return decodes_; }
   // Bytes the decoded pictures hold now.

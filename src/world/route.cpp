@@ -8,13 +8,27 @@
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/line.h"
-#include "world/route_tables.h"
 
 namespace kz {
 
 namespace {
 
-using namespace route;
+// The three looks of a stop: front and back pictures and the stopPhase that
+// starts it (2 and 3 move the road markings with the stop, 1 leaves them).
+struct StopStyle {
+  std::string_view front;  // Zastavka1
+  std::string_view back;   // Zastavka2
+  std::int32_t phase;
+};
+constexpr StopStyle kStopStyles[] = {
+    {},
+    {"Zastavka/Stanice1a.bmp", "Zastavka/Stanice1.bmp", 2},
+    {"Zastavka/Stanice2a.bmp", "Zastavka/Stanice2.bmp", 1},
+    {"Zastavka/Stanice3a.bmp", "Zastavka/Stanice3.bmp", 3},
+};
+
+constexpr std::string_view kJunctionPicture = "Silnice/Krizovatka.bmp";
+constexpr std::string_view kRoadWorksSound = "Zvuky//Vrtani.wav";
 
 // Scenery waits at these x positions, off-screen to the right, while parked.
 constexpr int kParkX = 900;

@@ -167,7 +167,8 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   // The design's 127 controls, and ours: the live delay, the shift report,
   // the best results beside the shift buttons, the pause, the help lamps, the
   // line under the warning, the way on for a new player, the drive aids, the
-  // best run's ghost and its gap, and the campaign's button for its drive.
+  // best run's ghost and its gap, the campaign's button for its drive, and
+  // its line switch when the tree has more lines than line 20.
   const std::set<std::string> aids = {"imgStopCara", "imgLimit",     "imgZonaDveri", "imgStani", "panRada",
                                       "panZrychleni", "panTempo",    "imgDuch",      "btnZaznamRekordu"};
   const std::vector<const Control*> wayOn = {g.c.panCekaMenu, g.c.memoZamceno, g.c.btnZnovu, g.c.panPlynCeka,
@@ -180,7 +181,7 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   std::size_t design = 0;
   for (const auto& c : all) {
     bool ours = c->name().starts_with("labRekord") || c->name().starts_with("imgLampa") || c->name() == "panPricina" ||
-                aids.contains(c->name());
+                c->name().starts_with("btnLinka") || aids.contains(c->name());
     for (const Control* p = &*c; p; p = p->parent())
       ours |= p == g.c.panZpozdeni || p == g.c.panDalsi || p == g.c.panVykaz || p == g.c.panPauza ||
               p == g.c.panProtiRekordu;
@@ -189,16 +190,19 @@ TEST(Layout, TheSceneHoldsEveryControlAndTimerInCreationOrder) {
   ASSERT_EQ(design, 127u);
   EXPECT_EQ(all.front()->name(), "Krajina5");
   // The last of the design's is BitBtn4; only ours come after it, the pause
-  // panel above everything.
+  // panel above everything (the line switch is made at start-up, after the
+  // scene, inside the campaign screen).
   const auto last = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->name() == "BitBtn4"; });
   ASSERT_NE(last, all.end());
   for (auto it = last + 1; it != all.end(); ++it) {
     bool pause = false;
     for (const Control* p = &**it; p; p = p->parent()) pause |= p == g.c.panPauza;
-    EXPECT_TRUE(pause || (*it)->name() == "panPricina" || isWayOn(&**it) || (*it)->name().starts_with("labRekord"))
+    EXPECT_TRUE(pause || (*it)->name() == "panPricina" || isWayOn(&**it) || (*it)->name().starts_with("labRekord") ||
+                ((*it)->name().starts_with("btnLinka") && (*it)->parent() == g.c.Kampan))
         << (*it)->name();
   }
-  EXPECT_EQ(all.back()->parent(), g.c.panPauza) << all.back()->name();
+  const auto lastMade = std::find_if(all.rbegin(), all.rend(), [](const auto& c) { return !c->name().starts_with("btnLinka"); });
+  EXPECT_EQ((*lastMade)->parent(), g.c.panPauza) << (*lastMade)->name();
   // Depth first: a panel, its children, then the panel's next sibling.
   auto indexOf = [&](const char* n) {
     for (std::size_t i = 0; i < all.size(); ++i)

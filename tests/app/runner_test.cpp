@@ -195,6 +195,9 @@ TEST(Runner, RefusedLinesPrintOnlyTheirErrorAndEndWithStatusTwo) {
       {"close now\n", "", "line 1: unexpected argument 'now': close now\n"},
       {"set MainMenu.left 5 6\n", "", "line 1: malformed number '5 6': set MainMenu.left 5 6\n"},
       {"set btnPlyn.enabled 0 1\n", "", "line 1: malformed flag '0 1': set btnPlyn.enabled 0 1\n"},
+      {"line\nline 8\n", "line 20\n", "line 2: unknown line 8: line 8\n"},
+      {"line 20 7\n", "", "line 1: unexpected argument '7': line 20 7\n"},
+      {"line x\n", "", "line 1: malformed number 'x': line x\n"},
       // The seed is the generator's 32-bit state.
       {"", "", "kurzovka-sim: --seed takes a number from 0 to 4294967295\n", "--seed 4294967296"},
       {"", "", "kurzovka-sim: --seed takes a number from 0 to 4294967295\n", "--seed -1"},

@@ -67,12 +67,14 @@ int mapPieceWidth(int n) {
 }
 
 // What a line other than 20 has of its own under Linky/<N>/: its map,
-// timetable, platform, its shifts' buses with its board, shift pictures and texts, the landscape pieces its
+// timetable, platform, its shifts' and the oncoming buses with its board,
+// shift pictures and texts, the landscape pieces its
 // file names there, and its announcements when the voice made line 20's.
 std::set<std::string> ownFilesOf(const kz::LineFile& line) {
   const std::string own = "Linky/" + std::to_string(line.number) + "/";
   std::set<std::string> out{own + "Textures/Mapa.bmp", own + "JizdniRady/" + std::to_string(line.number) + "a.bmp",
                             own + "Zastavka/Stanice3.bmp", own + "Zastavka/Stanice3a.bmp"};
+  for (int k = 1; k <= 5; ++k) out.insert(own + "Doprava/AutobusMHD" + std::to_string(k) + ".bmp");
   for (const kz::LineShift& s : line.shifts) {
     for (int l = 0; l < 5; ++l) out.insert(own + kz::busModel(s.model).liveryStem + std::to_string(l) + ".bmp");
     char mise[32];
@@ -889,6 +891,7 @@ TEST(Lines, ASmallLineGetsItsOwnMapTimetableShiftsTextsAndAnnouncements) {
                                  "Linky/5/Maps/Map11.bmp", "Linky/5/Zastavka/Stanice3a.bmp"};
   for (const char* stem : {"Renault/KarosaRenaulta", "KarosaB951E/KarosaB951Ea"})
     for (int l = 0; l < 5; ++l) expected.insert("Linky/5/Textures/Vozy/" + std::string(stem) + std::to_string(l) + ".bmp");
+  for (int k = 1; k <= 5; ++k) expected.insert("Linky/5/Doprava/AutobusMHD" + std::to_string(k) + ".bmp");
   if (voice) {
     for (int n = 1; n <= 4; ++n) expected.insert("Linky/5/Zvuky/Hlaseni/Zastavka0" + std::to_string(n) + ".wav");
     expected.insert("Linky/5/Zvuky/Hlaseni/Konecna.wav");
@@ -935,7 +938,8 @@ TEST(Lines, ASmallLineGetsItsOwnMapTimetableShiftsTextsAndAnnouncements) {
 
   // The shift pictures, the platform and the buses are this line's, not line 20's.
   EXPECT_NE(readFile(dir / "Linky/5/Textures/Mise/001.jpg"), readFile(pathOf(Root::Data, "Textures/Mise/001.jpg")));
-  for (const char* rel : {"Zastavka/Stanice3.bmp", "Zastavka/Stanice3a.bmp", "Textures/Vozy/Renault/KarosaRenaulta2.bmp"})
+  for (const char* rel : {"Zastavka/Stanice3.bmp", "Zastavka/Stanice3a.bmp", "Textures/Vozy/Renault/KarosaRenaulta2.bmp",
+                          "Doprava/AutobusMHD1.bmp"})
     EXPECT_NE(readFile(dir / "Linky/5" / rel), readFile(pathOf(Root::Data, rel))) << rel << " is line 20's";
   // Its own map piece is drawn for its own place along its backdrop.
   EXPECT_NE(readFile(dir / "Linky/5/Maps/Map5.bmp"), readFile(pathOf(Root::Data, "Maps/Map5.bmp")));

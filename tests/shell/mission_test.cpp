@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/line20.h"
+#include "shell/line20_tables.h"
 #include "shell_fixture.h"
 #include "stops/doors.h"
 

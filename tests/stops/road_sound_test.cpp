@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mission_driver.h"
-#include "shell/line20.h"
+#include "shell/line20_tables.h"
 #include "tree_run.h"
 
 namespace kz::test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mission_driver.h"
-#include "shell/line20.h"
+#include "shell/line20_tables.h"
 #include "shell/punctuality.h"
 #include "shell/report.h"
 #include "stops/doors.h"

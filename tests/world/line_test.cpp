@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/line20.h"
+#include "shell/line20_tables.h"
 #include "world/route_tables.h"
 #include "world/session_fixture.h"
 

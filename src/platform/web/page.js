@@ -620,17 +620,23 @@
   }
 
   // The drives the game keeps in /persist/Jizdy (the last and the best of
-  // each shift): listed when the Jízdy box is opened, each downloaded as the
-  // file the game wrote.
+  // each shift, another line's named "linkaN-..."): listed when the Jízdy box
+  // is opened, line 20's first, each downloaded as the file the game wrote.
   var drives = document.getElementById('drives');
   function driveList() {
     var names = [];
     try {
       names = Module.FS.readdir('/persist/Jizdy');
     } catch (e) {}  // nothing kept yet
-    var kept = names.map(function (name) { return /^smena([1-9])-(posledni|rekord)\.jizda$/.exec(name); })
+    var kept = names.map(function (name) {
+      var m = /^(?:linka([1-9][0-9]{0,2})-)?smena([1-9])-(posledni|rekord)\.jizda$/.exec(name);
+      return m && [m[0], m[2], m[3], m[1] ? Number(m[1]) : 20];
+    })
       .filter(Boolean)
-      .sort(function (a, b) { return a[1] - b[1] || (a[2] === 'rekord' ? -1 : 1); });
+      .sort(function (a, b) {
+        return (a[3] !== b[3] ? (a[3] === 20 ? -1 : b[3] === 20 ? 1 : a[3] - b[3]) : 0) || a[1] - b[1] ||
+          (a[2] === 'rekord' ? -1 : 1);
+      });
     var list = drives.querySelector('.list');
     if (!kept.length) return list.replaceChildren(para('Zatím tu není žádná uložená jízda. Odjeď směnu.'));
     var ul = document.createElement('ul');
@@ -639,7 +645,8 @@
       var a = document.createElement('a');
       a.href = '#';
       a.download = m[0];
-      a.textContent = 'Směna ' + m[1] + ': ' + (m[2] === 'rekord' ? 'rekord' : 'poslední jízda');
+      a.textContent = (m[3] === 20 ? 'Směna ' : 'Linka ' + m[3] + ', směna ') + m[1] + ': ' +
+        (m[2] === 'rekord' ? 'rekord' : 'poslední jízda');
       a.addEventListener('click', function (e) {
         e.preventDefault();
         var bytes;

@@ -137,9 +137,13 @@ configure_file(${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_BINARY_DIR}/site/licences/COP
 set(KZ_SITE ${CMAKE_BINARY_DIR}/site)
 set(KZ_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # The files the start-up reads (the browser test fails on a missing one: the
-# menu would report it).
-set(KZ_FIRST_FILES Data/Data.dll Data/Linka20.txt Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
+# menu would report it), every line file among them: start-up lists the lines.
+set(KZ_FIRST_FILES Data/Data.dll Textures/MainMenu.bmp Textures/Mapa.bmp Textures/Mise/001.jpg
                    Textures/PanelDolni.bmp Textures/PanelHorni.bmp JizdniRady/20a.bmp)
+foreach(line ${KZ_LINE_FILES})
+  file(RELATIVE_PATH name ${KZ_DATA_DIR} ${line})
+  list(APPEND KZ_FIRST_FILES ${name})
+endforeach()
 set(KZ_FIRST_DIR ${CMAKE_BINARY_DIR}/first)
 set(KZ_FIRST_STAMP ${CMAKE_BINARY_DIR}/first.stamp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -192,7 +192,7 @@ void roofDetails(cairo_t* cr, const BusModel& m, const Livery& l) {
 
 // The line's own advert: its slogans along the skirt, wherever the doors and
 // wheel arches leave room, with stars between.
-void advert(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
+void advert(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored, const Board& board) {
   const double inset = m.doors == DoorFamily::Karosa ? 29 : 1;
   const double dw = m.doors == DoorFamily::Karosa ? 52 : 55;
   std::vector<Span> blocked;
@@ -206,11 +206,11 @@ void advert(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
     at = std::max(at, b.b);
   }
   if (m.x1 - 20 - at > 24) free.push_back({at, m.x1 - 20});
-  const char* words[] = {"JEZDĚTE S NÁMI", "LINKA 20", "20"};
+  const std::string words[] = {"JEZDĚTE S NÁMI", "LINKA " + board.line, board.line};
   const double baseY = m.skirt - 6;
   useFont(cr, Face::Black, 12);
   for (const Span& f : free) {
-    for (const char* wd : words) {
+    for (const std::string& wd : words) {
       if (textWidth(cr, wd) > f.b - f.a - 6) continue;
       const double cx = (f.a + f.b) / 2;
       cairo_save(cr);
@@ -240,7 +240,7 @@ void advert(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
   }
 }
 
-void livery(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
+void livery(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored, const Board& board) {
   cairo_save(cr);
   bodyPath(cr, m);
   cairo_clip(cr);
@@ -263,7 +263,7 @@ void livery(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
       stroke(cr, ink(l.body), 1.1);
     }
   }
-  if (l.advert) advert(cr, m, l, mirrored);
+  if (l.advert) advert(cr, m, l, mirrored, board);
   // Soft shading of the whole side: lit from above.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, m.roof, 0, m.skirt);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.28);
@@ -297,7 +297,7 @@ void markBehind(cairo_t* cr, const BusModel& m) {
   }
 }
 
-void markOver(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
+void markOver(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored, const Board& board) {
   using Mark = BusModel::Mark;
   switch (m.mark) {
     case Mark::Classic:
@@ -327,9 +327,9 @@ void markOver(cairo_t* cr, const BusModel& m, const Livery& l, bool mirrored) {
         cairo_translate(cr, 2 * (m.x1 - 57), 0);
         cairo_scale(cr, -1, 1);
       }
-      useFont(cr, Face::SansCondBold, 9);
       setColor(cr, hex(0xFFA21F));
-      text(cr, m.x1 - 57, m.winTop - 6, mirrored ? "20 ZDIBY" : "20 KLUTOVELY", Align::Centre);
+      fittedText(cr, m.x1 - 57, m.winTop - 6, board.line + " " + (mirrored ? board.back : board.towards),
+                 Face::SansCondBold, 9, 68, Align::Centre);
       cairo_restore(cr);
       polygon(cr,
               {{m.x1 - 10, m.winBottom + 4}, {m.x1, m.winBottom + 4}, {m.x1, m.skirt - 10}, {m.x1 - 8, m.skirt - 10}});
@@ -370,13 +370,13 @@ void drawBus(cairo_t* cr, const BusModel& m, const Livery& l, bool wheels, bool 
   roofDetails(cr, m, l);
   bodyPath(cr, m);
   paint(cr, l.body, Look::flat(0));
-  livery(cr, m, l, mirrored);
+  livery(cr, m, l, mirrored, board);
   seams(cr, m, l);
   windows(cr, m, l);
   windscreen(cr, m);
   destinationBoard(cr, m, mirrored, board);
   // Under the doors, which the game lays over the bus exactly where they are.
-  markOver(cr, m, l, mirrored);
+  markOver(cr, m, l, mirrored, board);
   for (int k = 0; k < 3; ++k) drawDoor(cr, m.doors, m.doorX[k], m.doorY[k], 0, false);
   lamps(cr, m);
   bodyPath(cr, m);

@@ -8,6 +8,7 @@ void addLine(Catalogue& c, const LineArt& line) {
   c.forLine(line.number());
   addLineLandscape(c, line.file);
   addLineBuses(c, line);
+  addLineTraffic(c, line);
   addLineStops(c, line);
   addRouteMap(c, line);
   addTimetable(c, line);

@@ -64,6 +64,7 @@ void addDoors(Catalogue& c);
 void addPeople(Catalogue& c);
 void addCrowds(Catalogue& c);
 void addTraffic(Catalogue& c);
+void addLineTraffic(Catalogue& c, const LineArt& line);
 void addTrain(Catalogue& c);
 void addStreet(Catalogue& c);
 void addStreetFurniture(Catalogue& c);

@@ -235,15 +235,24 @@ Picture car(CarKind kind, Rgb colour, int w) {
 
 // A city bus of the oncoming lane: one of the player's models in a town
 // operator's colours, turned to face left.
-Picture cityBus(int model, int livery) {
+Picture cityBus(int model, int livery, const Board& board) {
   Canvas cv(405, 120, true);
   cairo_t* cr = cv.cr();
   const BusModel& m = kBusModels[static_cast<std::size_t>(model)];
   const double s = 400.0 / (m.x1 - m.x0 + 2), ty = 119.5 - (m.wheelY + kWheelRadius) * s;
   cairo_translate(cr, 402.5 + m.x0 * s, ty);
   cairo_scale(cr, -s, s);
-  drawBus(cr, m, kCityLiveries[static_cast<std::size_t>(livery)], true, true);
+  drawBus(cr, m, kCityLiveries[static_cast<std::size_t>(livery)], true, true, board);
   return cv.finish();
+}
+
+void addCityBuses(Catalogue& c, const std::string& folder, const Board& board) {
+  const int models[5] = {0, 3, 2, 4, 1};
+  for (int i = 0; i < 5; ++i) {
+    int model = models[i];
+    c.bmp(Tree::Data, folder + "AutobusMHD" + std::to_string(i + 1) + ".bmp",
+          [model, i, board] { return cityBus(model, i, board); });
+  }
 }
 
 }  // namespace
@@ -262,11 +271,15 @@ void addTraffic(Catalogue& c) {
   }
   c.bmp(Tree::Data, "Doprava/AutoP.bmp", [] { return car(CarKind::Police, hex(0xF2F4F6), 120); });
   c.bmp(Tree::Builtin, "Auto.bmp", [] { return car(CarKind::Hatchback, hex(0x2F8F8A), 116); });
-  const int models[5] = {0, 3, 2, 4, 1};
-  for (int i = 0; i < 5; ++i) {
-    int model = models[i];
-    c.bmp(Tree::Data, "Doprava/AutobusMHD" + std::to_string(i + 1) + ".bmp", [model, i] { return cityBus(model, i); });
-  }
+  addCityBuses(c, "Doprava/", Board{});
+}
+
+// The oncoming buses are the line's own, running back: each line has its own.
+void addLineTraffic(Catalogue& c, const LineArt& line) {
+  if (line.number() == 20) return;
+  addCityBuses(c, line.path("Doprava/"),
+               Board{std::to_string(line.number()), upperCase(line.file.stops.back().name),
+                     upperCase(line.file.stops.front().name)});
 }
 
 }  // namespace ag

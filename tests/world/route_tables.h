@@ -1,8 +1,7 @@
-// Line 20 from Zdiby to Klutovely: every row of the route, one row a line;
-// distances are in road pixels, 5 per drive tick. The route tick (route.cpp)
-// drives the rows of the line's file (shell/line.h), which the tests hold
-// against these; the stop styles, the junction picture and the road-works
-// sound it takes from here.
+// Line 20 from Zdiby to Klutovely as the design has it: every row of the
+// route, one row a line; distances are in road pixels, 5 per drive tick. The
+// game drives the rows of the line's file (shell/line.h); the tests hold that
+// file against these.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +9,7 @@
 
 #include "shell/game.h"
 #include "shell/landscape.h"
-#include "shell/line20.h"
+#include "shell/line20_tables.h"
 
 namespace kz::route {
 
@@ -81,22 +80,6 @@ struct RoadRow {
   RoadExtra extra;
 };
 
-// The three looks of a stop: front and back pictures and the stopPhase that
-// starts it (2 and 3 move the road markings with the stop, 1 leaves them).
-struct StopStyle {
-  string_view front;  // Zastavka1
-  string_view back;   // Zastavka2
-  int32_t phase;
-};
-inline constexpr StopStyle kStopStyles[] = {
-    {},
-    {"Zastavka/Stanice1a.bmp", "Zastavka/Stanice1.bmp", 2},
-    {"Zastavka/Stanice2a.bmp", "Zastavka/Stanice2.bmp", 1},
-    {"Zastavka/Stanice3a.bmp", "Zastavka/Stanice3.bmp", 3},
-};
-
-inline constexpr string_view kJunctionPicture = "Silnice/Krizovatka.bmp";
-inline constexpr string_view kRoadWorksSound = "Zvuky//Vrtani.wav";
 
 // clang-format off
 inline constexpr SignRow kSigns[] = {

@@ -1,7 +1,7 @@
-// The landscape behind the road of line 20, written once: the two tiles the
-// line starts with and the pieces the route lays after them, in order, with
-// their widths. The route, the art generator and the tests read this header;
-// the route's rows are checked against it where they are written.
+// The landscape behind the road of line 20 as the design has it: the two
+// tiles the line starts with and the pieces the route lays after them, in
+// order, with their widths. The tests hold line 20's file against it; the
+// route's rows are checked against it where they are written.
 #pragma once
 
 #include <cstddef>
