@@ -1,5 +1,7 @@
 #include "shell/replay.h"
 
+#include <algorithm>
+
 #include "shell/game.h"
 #include "shell/handlers.h"
 #include "shell/report.h"
@@ -39,6 +41,15 @@ void Replay::begin(Game& g) const {
   g.replayLines = d_.lines;
   showBestResults(g);
   g.replaying = true;
+  // A drive of a line this tree does not offer cannot go as it went: said once.
+  const std::vector<int> lines = g.line.numbers();
+  const auto lacks = [&lines](int n) { return std::find(lines.begin(), lines.end(), n) == lines.end(); };
+  int lacking = lacks(d_.line) ? d_.line : 0;
+  for (const auto& entry : d_.lines)
+    if (!lacking && lacks(entry.first)) lacking = entry.first;
+  if (lacking)
+    g.errors.report("Záznam jízdy je z linky " + std::to_string(lacking) +
+                    ", kterou tahle hra nemá: bez ní se jízda nepřehraje tak, jak se jela.");
 }
 
 void Replay::runTo(Game& g, std::int64_t t) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "runner_drive.h"
 #include "shell/shell_fixture.h"
 #include "stops/mission_driver.h"
 
@@ -28,9 +29,6 @@ fs::path privateTree(const fs::path& dir, const std::string& saveText) {
 
 TEST(RunnerMissions, EveryMissionReplayedThroughTheRunnerEndsWhereTheDriveEnded) {
   const fs::path root = fs::temp_directory_path() / ("kz-runner-missions-" + std::to_string(::getpid()));
-  const char* queries[] = {"labInformace.caption", "Shape1.left",       "Shape1.top",          "editSave.caption",
-                           "Vyhodnoceni.visible",  "MainMenu.visible",  "labPasazeru.caption", "labHodiny.caption",
-                           "labMinuty.caption",    "labSekundy.caption"};
   for (int mission = 1; mission <= 9; ++mission) {
     SCOPED_TRACE("mission " + std::to_string(mission));
     const fs::path tree = privateTree(root / "data", std::to_string(mission));
@@ -47,26 +45,15 @@ TEST(RunnerMissions, EveryMissionReplayedThroughTheRunnerEndsWhereTheDriveEnded)
       MissionRun run = driver.drive(mission);
       ASSERT_TRUE(run.failure.empty()) << run.failure;
       ASSERT_EQ(run.saveTextAfter, std::to_string(std::min(9, mission + 1)));
-      for (const char* q : queries) {
-        std::string name(q, std::strchr(q, '.'));
-        std::string prop(std::strchr(q, '.') + 1);
-        const Control& c = *s.game().scene.find(name);
-        std::string value = prop == "caption" ? c.caption()
-                            : prop == "left"  ? std::to_string(c.left())
-                            : prop == "top"   ? std::to_string(c.top())
-                                              : (c.visible() ? "1" : "0");
-        expected += std::string(q) + "=" + value + "\n";
-        script += std::string("get ") + q + "\n";
-      }
+      ask(s.game(),
+          {"labInformace.caption", "Shape1.left", "Shape1.top", "editSave.caption", "Vyhodnoceni.visible",
+           "MainMenu.visible", "labPasazeru.caption", "labHodiny.caption", "labMinuty.caption", "labSekundy.caption"},
+          script, expected);
     }
 
     // The same drive through the runner, from the same save file and seed.
     std::ofstream(tree / "Data/Data.dll", std::ios::binary) << mission << "\r\n";
-    std::ofstream(root / "script.txt") << script;
-    const std::string cmd = "cd '" + tree.string() + "' && '" KZ_SIM "' --seed " + std::to_string(100 + mission) +
-                            " '" + (root / "script.txt").string() + "' > '" + (root / "out.txt").string() + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(fileBytes(root / "out.txt"), expected);
+    EXPECT_EQ(runSim(tree, static_cast<std::uint32_t>(100 + mission), script, root), expected);
     // The unlocked level reached the file although the runner never closed.
     EXPECT_EQ(fileBytes(tree / "Data/Data.dll"), std::to_string(std::min(9, mission + 1)) + "\r\n");
   }

@@ -292,6 +292,15 @@ TEST_F(Lines, ADriveCarriesItsLineAndItsGhostRacesOnlyThatLine) {
   EXPECT_EQ(replay.game().line.number(), 7);
   EXPECT_EQ(replay.game().v.shiftScore, d.result->score);
   EXPECT_EQ(replay.game().c.labVykaz->caption(), "Výkaz směny 1 · linka 7A");
+  EXPECT_EQ(replay.errors().drain(), std::vector<std::string>{});
+  // A tree without the drive's line says so.
+  Drive elsewhere = d;
+  elsewhere.lines.emplace(9, LineStart{});
+  Session lacking(opt);
+  lacking.startReplay(elsewhere);
+  EXPECT_EQ(lacking.errors().drain(),
+            std::vector<std::string>{"Záznam jízdy je z linky 9, kterou tahle hra nemá: bez ní se jízda nepřehraje tak, "
+                                     "jak se jela."});
 
   // Line 7's shift 1 again: its best drive races beside it.
   live.wait(1000);

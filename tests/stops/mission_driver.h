@@ -1,5 +1,5 @@
 // A careful driver for scenario tests: from the main menu it chooses a
-// mission on the campaign screen, drives line 20 below the speed limits,
+// mission on the campaign screen, drives the line below the speed limits,
 // waits before junctions while their lights are near the stop aspect, stops
 // at every stop and works the doors, and at the evaluation confirms the panel.
 #pragma once
@@ -57,6 +57,13 @@ class MissionDriver {
   std::function<void()> eachSlice;
   // Name plates of stops driven past with the doors shut.
   std::vector<std::string> skip;
+
+  // On the main menu: chooses line `number` as the campaign's switch does
+  // (the runner's `line N`); false when there is no such line.
+  bool chooseLine(int number) {
+    if (script_) *script_ += "line " + std::to_string(number) + "\n";
+    return g_.chooseLine(number);
+  }
 
   // Drives `mission` from the main menu to its evaluation panel and confirms it.
   MissionRun drive(int mission, std::int64_t limitMs = 45 * 60 * 1000) {
