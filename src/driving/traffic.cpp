@@ -33,6 +33,7 @@ struct VehicleKind {
   const char* picture;
   int height, width, top;
   const char* sound;  // nullptr: none
+  bool lettered = false;  // a line bus with its board: each line has its own
 };
 
 // The re-entry tests run in this order, one row after the other.
@@ -48,11 +49,11 @@ constexpr VehicleKind kKinds[] = {
     {Auto4,   1,     "Doprava//Auto2.bmp",          65,    120,  375, "Zvuky//Auta2.wav"},
     {Auto4,   2,     "Doprava//Auto4.bmp",          65,    120,  375, nullptr},
     {Auto5,   0,     "Doprava//Auto5.bmp",          65,    120,  375, nullptr},
-    {Auto5,   1,     "Doprava//AutobusMHD1.bmp",    120,   405,  320, "Zvuky//Autobus1.wav"},
-    {Auto5,   2,     "Doprava//AutobusMHD2.bmp",    120,   405,  320, "Zvuky//Autobus1.wav"},
-    {Auto5,   3,     "Doprava//AutobusMHD3.bmp",    120,   405,  320, "Zvuky//Autobus1.wav"},
-    {Auto5,   4,     "Doprava//AutobusMHD4.bmp",    120,   405,  320, "Zvuky//Autobus1.wav"},
-    {Auto5,   5,     "Doprava//AutobusMHD5.bmp",    120,   405,  320, nullptr},
+    {Auto5,   1,     "Doprava//AutobusMHD1.bmp",    120,   405,  320, "Zvuky//Autobus1.wav", true},
+    {Auto5,   2,     "Doprava//AutobusMHD2.bmp",    120,   405,  320, "Zvuky//Autobus1.wav", true},
+    {Auto5,   3,     "Doprava//AutobusMHD3.bmp",    120,   405,  320, "Zvuky//Autobus1.wav", true},
+    {Auto5,   4,     "Doprava//AutobusMHD4.bmp",    120,   405,  320, "Zvuky//Autobus1.wav", true},
+    {Auto5,   5,     "Doprava//AutobusMHD5.bmp",    120,   405,  320, nullptr, true},
     {Auto5,   6,     "Doprava//Auto6.bmp",          65,    120,  375, nullptr},
     {Auto5,   7,     "Doprava//AutoP.bmp",          65,    120,  375, "Zvuky//Policie.wav"},
 };
@@ -78,7 +79,7 @@ void tAutaTimer(Game& g) {
     const int gap = g.rng(300);
     car.setLeft(plus((g.c.*v.previous)->left(), std::int64_t{gap} + 400));
     g.v.*v.kind = g.rng(v.kinds);
-    g.loadPicture(car, k.picture);
+    g.loadPicture(car, k.lettered ? g.line.artPath(k.picture) : std::string(k.picture));
     car.setHeight(k.height);
     car.setWidth(k.width);
     car.setTop(k.top);

@@ -27,7 +27,8 @@ void loadLivery(Game& g, int n) {
   // A mission number without a row has no bus to show.
   const Mission* m = g.line.mission(n);
   if (!m) return;
-  g.loadPicture(*g.c.Image3, busModel(m->model).liveryStem + std::to_string(g.v.busSkin) + ".bmp");
+  // The liveries carry the line's board, so each line has its own.
+  g.loadPicture(*g.c.Image3, g.line.artPath(busModel(m->model).liveryStem + std::to_string(g.v.busSkin) + ".bmp"));
 }
 
 // What a mission button does, and "Play" for mission 1.

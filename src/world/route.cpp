@@ -19,13 +19,19 @@ struct StopStyle {
   std::string_view front;  // Zastavka1
   std::string_view back;   // Zastavka2
   std::int32_t phase;
+  bool lettered;  // its departure displays carry the line's number: each line has its own pair
 };
 constexpr StopStyle kStopStyles[] = {
     {},
-    {"Zastavka/Stanice1a.bmp", "Zastavka/Stanice1.bmp", 2},
-    {"Zastavka/Stanice2a.bmp", "Zastavka/Stanice2.bmp", 1},
-    {"Zastavka/Stanice3a.bmp", "Zastavka/Stanice3.bmp", 3},
+    {"Zastavka/Stanice1a.bmp", "Zastavka/Stanice1.bmp", 2, false},
+    {"Zastavka/Stanice2a.bmp", "Zastavka/Stanice2.bmp", 1, false},
+    {"Zastavka/Stanice3a.bmp", "Zastavka/Stanice3.bmp", 3, true},
 };
+
+void loadStopPictures(Game& g, const StopStyle& s) {
+  g.loadPicture(*g.c.Zastavka1, s.lettered ? g.line.artPath(s.front) : std::string(s.front));
+  g.loadPicture(*g.c.Zastavka2, s.lettered ? g.line.artPath(s.back) : std::string(s.back));
+}
 
 constexpr std::string_view kJunctionPicture = "Silnice/Krizovatka.bmp";
 constexpr std::string_view kRoadWorksSound = "Zvuky//Vrtani.wav";
@@ -135,16 +141,14 @@ void stops(Game& g) {
     v.stopPhase = s.phase;
     if (i == last) {
       // The terminus draws no waiting count and leaves labCekajicich alone.
-      g.loadPicture(*c.Zastavka1, s.front);
-      g.loadPicture(*c.Zastavka2, s.back);
+      loadStopPictures(g, s);
       c.labNazev->setCaption(row.plate);
       g.loadPicture(*c.imgPeople, line.terminusPeople);
       noteStopSetUp(g, i);
       continue;
     }
     v.waitingCount = draw(g, row.waiting);
-    g.loadPicture(*c.Zastavka1, s.front);
-    g.loadPicture(*c.Zastavka2, s.back);
+    loadStopPictures(g, s);
     c.labNazev->setCaption(row.plate);
     Game::writeNumber(*c.labCekajicich, v.waitingCount);
     loadPeople(g, v.waitingCount);

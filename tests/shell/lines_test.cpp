@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ class Lines : public ShellTest {
     }
     fs::create_directories(tree(dir + "Zvuky"));
     fs::create_directory_symlink(built / "Zvuky/Hlaseni", tree(dir + "Zvuky/Hlaseni"));
+    // The pictures that carry the line's number: liveries, platforms, line buses.
+    fs::create_directory_symlink(built / "Textures/Vozy", tree(dir + "Textures/Vozy"));
+    fs::create_directory_symlink(built / "Zastavka", tree(dir + "Zastavka"));
+    fs::create_directory_symlink(built / "Doprava", tree(dir + "Doprava"));
   }
   std::vector<std::string> switchCaptions() {
     std::vector<std::string> out;
@@ -192,6 +197,37 @@ TEST_F(Lines, ChoosingALineShowsItsShiftsTextsAndPictures) {
   EXPECT_EQ(c().imgKampan->pictureSource(), "Textures/Mise/001.jpg");
   EXPECT_EQ(c().imgMapa->pictureSource(), "Textures/Mapa.bmp");
   EXPECT_EQ(c().imgJizdniRad->pictureSource(), "JizdniRady/20a.bmp");
+  EXPECT_EQ(session->errors().drain(), std::vector<std::string>{});
+}
+
+// The pictures that carry a line's number (the platform's displays, the
+// liveries, the oncoming line buses) come from the line's own folder; those
+// without it stay shared.
+TEST_F(Lines, TheLinesOwnNumberedPicturesAreTheOnesDriven) {
+  putFile(tree("Data/Linka3.txt"), changed(line3(), "| 1500 | 2 |", "| 1500 | 3 |"));
+  putFile(tree("Data/Data-linka3.dll"), std::string("3\r\n"));
+  giveArt(3, 3);
+  start("9\r\n");
+  chooseOnTheCampaign(3);
+  std::set<std::string> seen;
+  auto look = [&] {
+    for (const Control* p : {c().Zastavka1, c().Zastavka2, c().MainAutobus, c().imgAuto5})
+      if (!p->pictureSource().empty()) seen.insert(AssetStore::normalize(p->pictureSource()));
+  };
+  MissionDriver driver(*session);
+  driver.eachSlice = look;
+  const MissionRun run = driver.drive(3);
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  for (const char* own : {"Linky/3/Zastavka/Stanice3.bmp", "Linky/3/Zastavka/Stanice3a.bmp"})
+    EXPECT_TRUE(seen.contains(own)) << own;
+  EXPECT_TRUE(seen.contains("Zastavka/Stanice2.bmp"));  // no number on it: shared
+  for (const std::string& path : seen) {
+    const bool numbered = path.starts_with("Zastavka/Stanice3") || path.starts_with("Textures/Vozy/") ||
+                          path.starts_with("Doprava/AutobusMHD");
+    EXPECT_FALSE(numbered) << path << " is line 20's";
+  }
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [](const std::string& p) { return p.starts_with("Linky/3/Textures/Vozy/"); }));
   EXPECT_EQ(session->errors().drain(), std::vector<std::string>{});
 }
 

@@ -136,6 +136,11 @@ try {
   await page.waitForTimeout(1000);
   const menuSays = await boxText(page);
   check(await query('MainMenu.shown') === '1' && menuSays === '', `the main menu appears, with nothing to say${menuSays ? ': ' + menuSays : ''}`);
+  // Nothing plays in the menu: the sound rests (a running context costs the
+  // browser its audio threads); the drive's engine wakes it below.
+  const rests = await page.waitForFunction(() => Module.kzSound.context && Module.kzSound.context.state === 'suspended',
+                                           null, { timeout: 5000 }).then(() => true, () => false);
+  check(rests, 'with nothing to play in the menu the sound rests');
   const screen = () => page.evaluate(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return { w: r.width, h: r.height, full: document.fullscreenElement !== null };
@@ -176,9 +181,11 @@ try {
         `on a Russian layout the P and B keys drive and brake (throttle ${throttleBefore}, ${throttleAfter}, ${braked})`);
   const sound = await page.evaluate(() => {
     const s = Module.kzSound;
-    return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value };
+    return { engine: s.loop.source !== null && s.buffers[s.loop.id] !== undefined, mix: s.engineBus.gain.value,
+             state: s.context.state };
   });
-  check(sound.engine && sound.mix > 0, 'the engine loop plays on its own Web Audio layer while driving');
+  check(sound.engine && sound.mix > 0 && sound.state === 'running',
+        `the engine loop plays on its own Web Audio layer while driving (the sound ${sound.state})`);
   // F5 turns the engine down a step; the settings keep it (checked after the reload below).
   await page.keyboard.press('F5');
   const quieter = await page.evaluate(() => Module.kzSound.engineBus.gain.value);

@@ -201,6 +201,9 @@
   // Three channels, each cut off by its next sound: the effects, the air of
   // the brakes and doors, the announcements; and the engine loop, which
   // glides to each new rate and gain and steps back while the voice speaks.
+  // A context left running with nothing to play still costs the browser its
+  // audio threads (in the menu a third of all the page takes): two seconds
+  // after the last sound it is suspended, and the next sound resumes it.
   var EFFECTS = 0, AIR = 1, VOICE = 2;
   Module.kzSound = {
     context: null,
@@ -209,6 +212,24 @@
     engineBus: null,
     loop: {id: -1, source: null, gain: null, want: 0},
     levels: {underVoice: 0.5, gainGlide: 0.08, rateGlide: 0.15},
+    resting: 0,
+    sounding: function () {
+      return !!this.loop.source || this.channels.some(function (c) { return c.current; });
+    },
+    // After a sound ended or stopped: suspended if nothing plays by then.
+    rest: function () {
+      var self = this;
+      clearTimeout(this.resting);
+      this.resting = setTimeout(function () {
+        var a = self.context;
+        if (a && a.state === 'running' && !self.paused && !self.sounding()) a.suspend();
+      }, 2000);
+    },
+    // A sound starts: the context runs unless the game is paused.
+    sound: function () {
+      clearTimeout(this.resting);
+      if (this.context.state === 'suspended' && !this.paused) this.context.resume();
+    },
     audio: function () {
       if (this.context) return this.context;
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -221,6 +242,7 @@
       }
       this.engineBus = a.createGain();
       this.engineBus.connect(a.destination);
+      this.rest();
       return a;
     },
     define: function (channels, rate, frames, ptr) {
@@ -241,6 +263,7 @@
       if (!ch || !ch.current) return;
       try { ch.current.stop(); } catch (e) {}
       ch.current = null;
+      this.rest();
     },
     play: function (channel, id) {
       var audio = this.audio();
@@ -255,9 +278,11 @@
           if (ch.current !== source) return;
           ch.current = null;
           if (channel === VOICE) self.duck();
+          self.rest();
         };
         source.start();
         ch.current = source;
+        this.sound();
       }
       if (channel === VOICE) this.duck();
     },
@@ -284,6 +309,9 @@
           loop.source.playbackRate.value = rate;
           loop.source.connect(loop.gain);
           loop.source.start();
+          this.sound();
+        } else {
+          this.rest();
         }
       }
       loop.want = gain;
@@ -301,7 +329,10 @@
       this.paused = on;
       if (!audio) return;
       if (on) audio.suspend();
-      else audio.resume();
+      else {
+        audio.resume();
+        this.rest();
+      }
     },
     silence: function () {
       this.engine(-1, 1, 0);
@@ -320,7 +351,10 @@
   // Browsers keep sound off until the player does something on the page.
   function wakeAudio() {
     var audio = Module.kzSound.audio();
-    if (audio && audio.state === 'suspended' && !Module.kzSound.paused) audio.resume();
+    if (audio && audio.state === 'suspended' && !Module.kzSound.paused) {
+      audio.resume();
+      Module.kzSound.rest();
+    }
   }
 
   // The largest 4:3 rectangle that fits the stage, centred by the stage. On
