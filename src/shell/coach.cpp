@@ -106,7 +106,9 @@ void updateCoach(Game& g) {
   Control& bar = *g.c.panRada;
   const Activity now = activity(g);
   if (now == Activity::Paused) return;  // it waits under the pause as it was
-  if (now != Activity::Driving) {
+  // The timetable lies under the bar: while it is open the player reads it,
+  // and the bar would hide its heading.
+  if (now != Activity::Driving || g.c.imgJizdniRad->visible()) {
     bar.hide();
     return;
   }

@@ -80,6 +80,13 @@ TEST_F(CoachTest, TheBarNeverCoversTheDashboardOrItsControls) {
   const Control& bar = *c().panRada;
   ASSERT_TRUE(bar.shown());
   EXPECT_TRUE(bar.caption().starts_with("Drž P")) << bar.caption();
+  // Nor the timetable's heading: it steps aside while KURS is open.
+  click(c().BitBtn2);
+  session->wait(100);
+  EXPECT_FALSE(bar.shown());
+  click(c().BitBtn2);
+  session->wait(100);
+  EXPECT_TRUE(bar.shown());
   // It stays until the bus rolls.
   for (int i = 0; i < 4; ++i) game().key('p');
   session->wait(100);
