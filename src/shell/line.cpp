@@ -15,13 +15,17 @@ const LineFile& builtinLine20() {
   return line;
 }
 
+// A line file named for one line that holds another.
+std::string notThisLine(std::string_view path, int found, int named) {
+  return "Soubor linky " + std::string(path) + ": v souboru je linka " + std::to_string(found) + ", ne " +
+         std::to_string(named) + ".";
+}
+
 // Line 20 from its file, or why the built-in line plays.
 std::optional<std::string> loadLine20(const AssetStore& assets, LineFile& into) {
   try {
     LineFile file = loadLineFile(assets, kLine20File);
-    if (file.number != 20)
-      return "Soubor linky " + std::string(kLine20File) + ": v souboru je linka " + std::to_string(file.number) +
-             ", ne 20. Hraje se linka 20 vestavěná ve hře.";
+    if (file.number != 20) return notThisLine(kLine20File, file.number, 20) + " Hraje se linka 20 vestavěná ve hře.";
     if (file.stops.size() != Line::kDesignStops || file.shifts.size() != Line::kDesignShifts)
       return "Soubor linky " + std::string(kLine20File) + ": kampaň jezdí devět směn po dvaceti zastávkách, linka " +
              "v souboru má " + std::to_string(file.shifts.size()) + " směn a " + std::to_string(file.stops.size()) +
@@ -71,9 +75,7 @@ std::vector<std::string> Line::load(const AssetStore& assets) {
     const std::string refused = " Linka " + std::to_string(*n) + " se nedá vybrat.";
     try {
       LineFile file = loadLineFile(assets, path);
-      if (file.number != *n)
-        throw GameError("Soubor linky " + path + ": v souboru je linka " + std::to_string(file.number) + ", ne " +
-                        std::to_string(*n) + ".");
+      if (file.number != *n) throw GameError(notThisLine(path, file.number, *n));
       if (lines_.size() == kMostLines)
         throw GameError("Soubor linky " + path + ": přepínač kampaně má místo jen pro " +
                         std::to_string(kMostLines) + " linek.");
@@ -101,13 +103,7 @@ bool Line::choose(int number) {
   return true;
 }
 
-std::string Line::artPath(std::string_view designPath) const {
-  if (number() == kDesignLine) return std::string(designPath);
-  const std::string n = std::to_string(number());
-  const std::string path = AssetStore::normalize(designPath);
-  if (path == "JizdniRady/20a.bmp") return "Linky/" + n + "/JizdniRady/" + n + "a.bmp";
-  return "Linky/" + n + "/" + path;
-}
+std::string Line::artPath(std::string_view designPath) const { return lineArtPath(number(), designPath); }
 
 void Line::take(const LineFile& file) {
   file_ = file;

@@ -433,9 +433,10 @@ LineFile loadLineFile(const AssetStore& assets, std::string_view path) {
 std::string lineArtPath(int line, std::string_view designPath) {
   if (line == 20) return std::string(designPath);
   const std::string number = std::to_string(line);
+  const std::string path = AssetStore::normalize(designPath);
   constexpr std::string_view kTimetable = "JizdniRady/20a.bmp";
-  if (designPath == kTimetable) return "Linky/" + number + "/JizdniRady/" + number + "a.bmp";
-  return "Linky/" + number + "/" + std::string(designPath);
+  if (path == kTimetable) return "Linky/" + number + "/JizdniRady/" + number + "a.bmp";
+  return "Linky/" + number + "/" + path;
 }
 
 }  // namespace kz
