@@ -40,6 +40,28 @@ SpriteRef scenery(std::mt19937& rng, int w, int h, std::uint32_t key) {
   return std::make_shared<const Sprite>(std::move(img));
 }
 
+// A narrow figure, as the pedestrians are: a run or two of opaque pixels
+// in each row that wanders and splits now and then, with see-through
+// colour (the bottom-left pixel) around it.
+SpriteRef figure(std::mt19937& rng, int w, int h, std::uint32_t key) {
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.pixels.assign(static_cast<std::size_t>(w) * h, 0xFF000000u | key);
+  auto r = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  int a = r(w), b = a + 1 + r(w - a);
+  std::uint32_t colour = 0xFF000000u | (rng() & 0xFFFFFF);
+  for (int y = 0; y < h; ++y) {
+    if (r(4) == 0) a = r(w), b = a + 1 + r(w - a);
+    if (r(5) == 0) colour = 0xFF000000u | (rng() & 0xFFFFFF);
+    std::uint32_t* row = &img.pixels[static_cast<std::size_t>(y) * w];
+    std::fill(row + a, row + b, colour);
+    if (b + 1 < w && r(3) == 0) std::fill(row + b + 1, row + b + 2 + r(w - b - 1), colour ^ 0x305070);
+  }
+  img.pixels[static_cast<std::size_t>(h - 1) * w] = 0xFF000000u | key;
+  return std::make_shared<const Sprite>(std::move(img));
+}
+
 // A w x h picture with the colour colourAt(x, y) at each pixel.
 template <class ColourFn>
 SpriteRef pictureOf(int w, int h, ColourFn&& colourAt) {
@@ -64,9 +86,10 @@ class ScrollingScene : public ::testing::TestWithParam<unsigned> {
     int step;    // pixels a frame, to the left
   };
   std::vector<Layer> layers;
-  std::vector<Control*> movers, others;
+  std::vector<Control*> movers, others, figures;
   std::vector<SpriteRef> spare;
   Control* caption = nullptr;
+  Control* panel = nullptr;
 
   Control& add(Control* parent, Kind k, int x, int y, int w, int h) {
     std::string name = "c";
@@ -106,10 +129,36 @@ class ScrollingScene : public ::testing::TestWithParam<unsigned> {
     caption->setTransparent(true);
     caption->setFontColor(0xFFFF00);
     caption->setCaption("Hradbařov");
-    Control& panel = add(nullptr, Kind::Panel, 600, 520, 180, 60);
-    panel.setColor(0x304050);
-    others.push_back(&panel);
+    panel = &add(nullptr, Kind::Panel, 600, 520, 180, 60);
+    panel->setColor(0x304050);
+    others.push_back(panel);
     others.push_back(caption);
+  }
+
+  // Narrow figures over the scenery, see-through and opaque, one translucent;
+  // some walk on the road, the others ride with it as a stop does.
+  void addFigures() {
+    for (int i = 0; i < 14; ++i) {
+      SpriteRef sp = figure(rng, 1 + r(40), 10 + r(70), 0xFF00FF);
+      if (i == 5) sp = translucent(sp, 90);
+      Control& c = add(nullptr, Kind::Picture, r(840) - 20, 230 + r(340), sp->width(), sp->height());
+      c.setPicture(sp, "figure");
+      c.setTransparent(i % 4 != 0);
+      figures.push_back(&c);
+    }
+    // One stands in the panel, half out of it: the panel cuts it off.
+    SpriteRef sp = figure(rng, 30, 50, 0xFF00FF);
+    Control& c = add(panel, Kind::Picture, -12, -20, sp->width(), sp->height());
+    c.setPicture(sp, "figure");
+    c.setTransparent(true);
+  }
+  void walkFigures() {
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      Control& c = *figures[i];
+      c.moveBy(i % 3 == 0 ? -layers.back().step : r(5) - 2);
+      if (c.left() < -60) c.setLeft(820);
+      if (r(50) == 0) c.setVisible(!c.visible());
+    }
   }
 
   // One frame of driving, and now and then something else a handler does.
@@ -168,6 +217,25 @@ TEST_P(ScrollingScene, MovedPixelsEqualAWholeFrameAndLieInsideTheDamage) {
   }
   // The scenery was mostly moved, not drawn.
   EXPECT_GT(moved, changed / 4);
+}
+
+// Pictures narrower than a hole walking over the scrolling scenery and
+// riding with it, see-through, opaque and translucent: every frame still
+// equals a whole redraw, and what changed lies inside the damage.
+TEST_P(ScrollingScene, NarrowFiguresOverTheSceneryEqualAWholeFrame) {
+  build();
+  addFigures();
+  Compositor incremental(fonts);
+  Frame kept, before;
+  incremental.compose(scene, kept);
+  before = kept;
+  for (int step = 0; step < 300; ++step) {
+    drive();
+    walkFigures();
+    incremental.compose(scene, kept);
+    ASSERT_TRUE(keptAsDrawnWhole(fonts, scene, incremental, kept, before)) << "step " << step;
+    before = kept;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScrollingScene, ::testing::Values(1u, 2u, 3u, 4u));
