@@ -233,12 +233,13 @@ double threadCpuUs() {
 // what the game's pacing build reports: frames are due on the beats of a
 // 60 Hz display (17, 17 and 16 ms apart, as the game's loop paces them) and
 // the thread sleeps until each is due; then the game runs the time since the
-// last frame and the frame is composed; then a second thread copies the
-// changed rectangles out, as the X server does. Nothing is flushed by hand:
-// whatever the machine does in those 16 ms to the caches, the TLB and the
-// branch predictors, this frame finds as the game's finds it. Beside the mean
-// (the time), the median frame on the wall (median_us) and on the thread's
-// CPU clock (cpu_median_us), as the pacing build reports them.
+// last beat and, if that changed the scene, the frame is composed; then a
+// second thread copies the changed rectangles out, as the X server does.
+// Nothing is flushed by hand: whatever the machine does in those 16 ms to the
+// caches, the TLB and the branch predictors, this frame finds as the game's
+// finds it. Beside the mean (the time), the median frame on the wall
+// (median_us) and on the thread's CPU clock (cpu_median_us), as the pacing
+// build reports them.
 void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   auto s = mission1AtFullThrottle(3000);
@@ -253,14 +254,17 @@ void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) {
   const Clock::time_point beats = Clock::now();
   for (auto _ : state) {
     state.PauseTiming();
-    ++k;
-    std::this_thread::sleep_until(beats + beat(k));
+    reader.waitDone();
     if (s->now() > 11000) {
       s = mission1AtFullThrottle(3000);
       frame = &s->frame();
     }
-    reader.waitDone();
-    s->wait((beat(k) - beat(k - 1)).count());
+    // As the game's loop: a beat that finds nothing changed shows no frame.
+    for (int idle = 0; idle < 60 && !s->game().scene.dirty(); ++idle) {
+      ++k;
+      std::this_thread::sleep_until(beats + beat(k));
+      s->wait((beat(k) - beat(k - 1)).count());
+    }
     state.ResumeTiming();
     const Clock::time_point t0 = Clock::now();
     const double c0 = threadCpuUs();
@@ -276,7 +280,7 @@ void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) {
   state.counters["median_us"] = median(wall);
   state.counters["cpu_median_us"] = median(cpu);
 }
-// 300 frames: five seconds of play.
+// 300 frames: about five seconds of play.
 BENCHMARK(BM_PlayMission1AtFullThrottleAtTheGamesPace)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
