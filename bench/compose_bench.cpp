@@ -2,8 +2,13 @@
 // frame: the ratio is what the drawing costs beyond the least it could.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 #if defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
@@ -139,11 +144,11 @@ void coldCaches(Session& s, const Frame& frame) {
 #endif
 }
 
-// Mission 1 at full throttle frame by frame as the game shows it: between
-// two frames the caches lose the frame and the pictures, so each frame reads
-// its pictures from memory and writes the window's pixels back to it. This
-// is the cost the game's pacing build reports; the warm figure above is the
-// least a frame can cost.
+// Mission 1 at full throttle frame by frame, with the frame and the pictures
+// taken out of the caches between two frames: each frame reads its pictures
+// from memory and writes the window's pixels back to it, while the rest (the
+// compositor's own state, the scene, the code) stays warm. Between the warm
+// figure above and what a frame costs in the game (the paced one below).
 void BM_PlayMission1AtFullThrottleFrameByFrameColdCaches(benchmark::State& state) {
   auto s = mission1AtFullThrottle(3000);
   const Frame* frame = &s->frame();
@@ -163,6 +168,120 @@ void BM_PlayMission1AtFullThrottleFrameByFrameColdCaches(benchmark::State& state
   px.report(state);
 }
 BENCHMARK(BM_PlayMission1AtFullThrottleFrameByFrameColdCaches)->Unit(benchmark::kMicrosecond);
+
+// What the X server does with each frame the game shows: from another core,
+// it copies the changed rectangles out of the window's shared memory into its
+// screen. It sleeps until a frame is handed to it, as the server waits for a
+// request.
+class ScreenReader {
+ public:
+  ScreenReader() : screen_(kSceneWidth * kSceneHeight), thread_([this] { run(); }) {}
+  ~ScreenReader() {
+    handed_.store(kStop);
+    handed_.notify_one();
+    thread_.join();
+  }
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+  // Hands over the frame and its changed rectangles; the copy runs meanwhile.
+  void read(const Frame& frame, const std::vector<Rect>& damage) {
+    waitDone();
+    frame_ = &frame;
+    damage_ = damage;
+    handed_.store(kHanded);
+    handed_.notify_one();
+  }
+  void waitDone() {
+    for (int h; (h = handed_.load()) == kHanded;) handed_.wait(h);
+  }
+
+ private:
+  static constexpr int kIdle = 0, kHanded = 1, kStop = 2;
+  void run() {
+    for (;;) {
+      handed_.wait(kIdle);
+      if (handed_.load() == kStop) return;
+      for (const Rect& d : damage_)
+        for (int y = d.y0; y < d.y1; ++y)
+          std::memcpy(&screen_[static_cast<std::size_t>(y) * kSceneWidth + d.x0], frame_->row(y) + d.x0,
+                      static_cast<std::size_t>(d.x1 - d.x0) * sizeof(std::uint32_t));
+      benchmark::DoNotOptimize(screen_.data());
+      handed_.store(kIdle);
+      handed_.notify_one();
+    }
+  }
+  std::vector<std::uint32_t> screen_;
+  const Frame* frame_ = nullptr;
+  std::vector<Rect> damage_;
+  std::atomic<int> handed_{kIdle};
+  std::thread thread_;
+};
+
+double median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+double threadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+// Mission 1 at full throttle frame by frame at the game's own pace, which is
+// what the game's pacing build reports: frames are due on the beats of a
+// 60 Hz display (17, 17 and 16 ms apart, as the game's loop paces them) and
+// the thread sleeps until each is due; then the game runs the time since the
+// last beat and, if that changed the scene, the frame is composed; then a
+// second thread copies the changed rectangles out, as the X server does.
+// Nothing is flushed by hand: whatever the machine does in those 16 ms to the
+// caches, the TLB and the branch predictors, this frame finds as the game's
+// finds it. Beside the mean (the time), the median frame on the wall
+// (median_us) and on the thread's CPU clock (cpu_median_us), as the pacing
+// build reports them.
+void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  auto s = mission1AtFullThrottle(3000);
+  const Frame* frame = &s->frame();
+  ScreenReader reader;
+  FramePixels px;
+  std::vector<double> wall, cpu;
+  wall.reserve(static_cast<std::size_t>(state.max_iterations));
+  cpu.reserve(static_cast<std::size_t>(state.max_iterations));
+  const auto beat = [](std::int64_t k) { return std::chrono::milliseconds((k * 1000 + 59) / 60); };
+  std::int64_t k = 0;
+  const Clock::time_point beats = Clock::now();
+  for (auto _ : state) {
+    state.PauseTiming();
+    reader.waitDone();
+    if (s->now() > 11000) {
+      s = mission1AtFullThrottle(3000);
+      frame = &s->frame();
+    }
+    // As the game's loop: a beat that finds nothing changed shows no frame.
+    for (int idle = 0; idle < 60 && !s->game().scene.dirty(); ++idle) {
+      ++k;
+      std::this_thread::sleep_until(beats + beat(k));
+      s->wait((beat(k) - beat(k - 1)).count());
+    }
+    state.ResumeTiming();
+    const Clock::time_point t0 = Clock::now();
+    const double c0 = threadCpuUs();
+    benchmark::DoNotOptimize(s->frame().pixels.data());
+    cpu.push_back(threadCpuUs() - c0);
+    wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    state.PauseTiming();
+    px.add(s->compositor());
+    reader.read(*frame, s->compositor().damage());
+    state.ResumeTiming();
+  }
+  px.report(state);
+  state.counters["median_us"] = median(wall);
+  state.counters["cpu_median_us"] = median(cpu);
+}
+// 300 frames: about five seconds of play.
+BENCHMARK(BM_PlayMission1AtFullThrottleAtTheGamesPace)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 }  // namespace kz

@@ -8,12 +8,16 @@
 # floor) runs in the same seconds on a third. Beside each program's share of
 # a core, its X server's. With SIZE=WxH (say 1920x1080) the game's X server
 # has that size and a window manager, and the game plays in full screen.
-# Usage: [SIZE=WxH] bench/measure_game.sh BUILD_DIR [SECONDS] [PACE_SECONDS] [ROUNDS]
+# Last, the pacing build reports what composing a frame costs in the game,
+# and each of its drives is followed by the same frames in kz_bench at the
+# game's pace, so that the two figures stand side by side.
+# Usage: [SIZE=WxH] bench/measure_game.sh BUILD_DIR [SECONDS] [PACE_SECONDS] [ROUNDS] [PACE_ROUNDS]
 set -euo pipefail
 B="$(cd "$1" && pwd)"
 SECS="${2:-8}"
 PACE="${3:-60}"
 ROUNDS="${4:-5}"
+PACE_ROUNDS="${5:-1}"
 # A drive at top speed lasts about twenty seconds before the speed check ends
 # the shift, so each window is at most eight seconds long.
 [ "$SECS" -gt 8 ] && SECS=8
@@ -151,13 +155,31 @@ kill "$bpid" "$fpid" 2>/dev/null || true
 
 # Frame pacing: the same game built to report its frames, driven at top speed
 # for PACE seconds, shift after shift, then closed through the window manager.
+# After each drive, one run of the benchmark that composes the same mission
+# frame by frame at the game's pace (sleeping until each frame is due, the
+# changed rectangles read from another thread as the X server does).
 if [ -x "$B/kurzovka-pacing" ] && [ -x "$B/tests/wm_close" ]; then
-  start_game "$B/kurzovka-pacing"
-  sleep 1.5
-  SHIFTS=1 drive_at_top_speed
-  sleep "$PACE"
-  DISPLAY="$game_disp" "$B/tests/wm_close" Kurzovka
-  wait "$gpid" 2>/dev/null || true
-  kill "$kp" 2>/dev/null || true
-  echo "frame pacing over a ${PACE} s drive at top speed (after the first turn of the menu): $(grep -v '^window' "$work/stderr.txt" | tr '\n' ' ')"
+  game_fr=() bench_fr=()
+  for round in $(seq "$PACE_ROUNDS"); do
+    start_game "$B/kurzovka-pacing"
+    sleep 1.5
+    SHIFTS=1 drive_at_top_speed
+    sleep "$PACE"
+    DISPLAY="$game_disp" "$B/tests/wm_close" Kurzovka
+    wait "$gpid" 2>/dev/null || true
+    kill "$kp" 2>/dev/null || true
+    echo "frame pacing over a ${PACE} s drive at top speed (after the first turn of the menu): $(grep -v '^window' "$work/stderr.txt" | tr '\n' ' ')"
+    # "composing a frame: median W us (mean M), of it the thread on the processor: median C us (mean ...)"
+    game_fr+=("$(sed -n 's/^composing a frame: median \([0-9]*\) us (mean \([0-9]*\)), .*: median \([0-9]*\) us.*/\1 \2 \3/p' "$work/stderr.txt")")
+    [ -x "$B/bench/kz_bench" ] || continue
+    line="$("$B/bench/kz_bench" --benchmark_filter='^BM_PlayMission1AtFullThrottleAtTheGamesPace' 2>/dev/null | grep '^BM_')"
+    echo "the same in kz_bench: $line"
+    bench_fr+=("$(echo "$line" | awk '{for (i = 1; i <= NF; ++i) if ($i ~ /^(median_us|cpu_median_us)=/) { split($i, kv, "="); v[kv[1]] = kv[2] }
+                                          printf "%.0f %.0f %.0f\n", v["median_us"], $2, v["cpu_median_us"]}')")
+  done
+  gcol() { printf '%s\n' "${game_fr[@]}" | awk -v c="$1" '{print $c}' | median; }
+  bcol() { printf '%s\n' "${bench_fr[@]}" | awk -v c="$1" '{print $c}' | median; }
+  if [ ${#bench_fr[@]} -gt 0 ] && [ -n "$(gcol 1)" ]; then
+    echo "composing a frame, medians over $PACE_ROUNDS drives: the game $(gcol 1) us (mean $(gcol 2), on the processor $(gcol 3)); kz_bench at the game's pace $(bcol 1) us (mean $(bcol 2), on the processor $(bcol 3)); game/kz_bench $(ratio "$(gcol 1)" "$(bcol 1)")"
+  fi
 fi

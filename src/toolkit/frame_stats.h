@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 namespace kz {
 
@@ -45,8 +47,22 @@ class FrameStats {
                  direct ? "drawn into directly" : "copied into");
   }
 
-  // Composing took from `since` until now.
-  void composed(std::uint64_t since) { compose_ += clock() - since; }
+  // This thread's CPU time (ns): what it ran, without the time other
+  // programs had the core or it waited.
+  std::uint64_t threadClock() const {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<std::uint64_t>(t.tv_sec) * 1000000000u + static_cast<std::uint64_t>(t.tv_nsec);
+  }
+
+  // Composing took from `since` until now, and `cpuSince` of the thread's
+  // CPU time (threadClock) until now.
+  void composed(std::uint64_t since, std::uint64_t cpuSince) {
+    const std::uint64_t wall = clock() - since, cpu = threadClock() - cpuSince;
+    compose_ += wall;
+    composeWall_.push_back(wall);
+    composeCpu_.push_back(cpu);
+  }
 
   // A frame was presented at `now` (loop clock); composing and presenting
   // took from `since` until now.
@@ -83,6 +99,9 @@ class FrameStats {
     if (movingMs_ > 0)
       std::fprintf(stderr, "while the picture moved: %.2f frames a second\n",
                    1000.0 * static_cast<double>(moving_) / static_cast<double>(movingMs_));
+    if (!composeWall_.empty())
+      std::fprintf(stderr, "composing a frame: median %.0f us (mean %.0f), of it the thread on the processor: median %.0f us (mean %.0f)\n",
+                   median(composeWall_), mean(composeWall_), median(composeCpu_), mean(composeCpu_));
   }
 
  private:
@@ -92,6 +111,17 @@ class FrameStats {
   std::int64_t lastShown_ = 0, moving_ = 0, movingMs_ = 0;
   std::uint64_t busy_ = 0;     // ns spent composing and presenting
   std::uint64_t compose_ = 0;  // of which composing
+  // Each composed frame's time (ns) on the wall and on the thread's CPU clock.
+  std::vector<std::uint64_t> composeWall_, composeCpu_;
+  static double mean(const std::vector<std::uint64_t>& v) {
+    double sum = 0;
+    for (const std::uint64_t x : v) sum += static_cast<double>(x);
+    return sum / static_cast<double>(v.size()) * 1e-3;
+  }
+  static double median(std::vector<std::uint64_t> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return static_cast<double>(v[v.size() / 2]) * 1e-3;
+  }
   bool toldSurface_ = false;
 };
 
@@ -103,9 +133,10 @@ class FrameStats {
   FrameStats(const FrameStats&) = delete;
   FrameStats& operator=(const FrameStats&) = delete;
   std::uint64_t clock() const { return 0; }
+  std::uint64_t threadClock() const { return 0; }
   void turn(std::int64_t, bool) {}
   void surface(int, int, int, bool) {}
-  void composed(std::uint64_t) {}
+  void composed(std::uint64_t, std::uint64_t) {}
   void presented(std::int64_t, std::int64_t, std::uint64_t) {}
 };
 

@@ -136,9 +136,9 @@ void Presenter::presentOnGpu(Compositor& compositor, const Scene& scene, Frame& 
     lw_ = w, lh_ = h;
   }
   stats.surface(w, h, 4, false);
-  const std::uint64_t t0 = stats.clock();
+  const std::uint64_t t0 = stats.clock(), cpu0 = stats.threadClock();
   compositor.compose(scene, f);
-  stats.composed(t0);
+  stats.composed(t0, cpu0);
   for (const Rect& d : compositor.damage()) {
     const SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
     SDL_UpdateTexture(texture_, &r, f.row(d.y0) + d.x0, f.stride * 4);
@@ -169,14 +169,14 @@ void Presenter::present(Compositor& compositor, const Scene& scene, Frame& f, bo
                       s->format->Rmask == 0xFF0000 && s->format->Gmask == 0xFF00 && s->format->Bmask == 0xFF &&
                       s->pitch % 4 == 0;
   stats.surface(s->w, s->h, s->format->BytesPerPixel, direct);
-  const std::uint64_t t0 = stats.clock();
+  const std::uint64_t t0 = stats.clock(), cpu0 = stats.threadClock();
   if (direct) {
     Frame view(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4);
     compositor.compose(scene, view);
   } else {
     compositor.compose(scene, f);
   }
-  stats.composed(t0);
+  stats.composed(t0, cpu0);
   rects_.clear();
   if (direct) {
     for (const Rect& d : compositor.damage()) rects_.push_back({d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});

@@ -21,9 +21,9 @@ PlayerFiles webPlayerFiles() {
 
 void CanvasScreen::show(Compositor& compositor, const Scene& scene, bool whole, FrameStats& stats) {
   if (whole) compositor.invalidate();
-  const std::uint64_t t0 = stats.clock();
+  const std::uint64_t t0 = stats.clock(), cpu0 = stats.threadClock();
   compositor.compose(scene, frame_);
-  stats.composed(t0);
+  stats.composed(t0, cpu0);
   blit(frame_, compositor.damage());
 }
 
