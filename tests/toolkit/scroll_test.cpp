@@ -199,22 +199,31 @@ class ScrollingScene : public ::testing::TestWithParam<unsigned> {
         break;
     }
   }
+
+  // Drives `steps` frames drawn from the last, each checked against a whole
+  // redraw; adds up the pixels moved and those that changed.
+  ::testing::AssertionResult play(int steps, std::int64_t& moved, std::int64_t& changed) {
+    Compositor incremental(fonts);
+    Frame kept, before;
+    incremental.compose(scene, kept);
+    before = kept;
+    for (int step = 0; step < steps; ++step) {
+      drive();
+      walkFigures();
+      incremental.compose(scene, kept);
+      moved += incremental.movedPixels();
+      ::testing::AssertionResult same = keptAsDrawnWhole(fonts, scene, incremental, kept, before, &changed);
+      if (!same) return same << " at step " << step;
+      before = kept;
+    }
+    return ::testing::AssertionSuccess();
+  }
 };
 
 TEST_P(ScrollingScene, MovedPixelsEqualAWholeFrameAndLieInsideTheDamage) {
   build();
-  Compositor incremental(fonts);
-  Frame kept, before;
-  incremental.compose(scene, kept);
-  before = kept;
   std::int64_t moved = 0, changed = 0;
-  for (int step = 0; step < 300; ++step) {
-    drive();
-    incremental.compose(scene, kept);
-    moved += incremental.movedPixels();
-    ASSERT_TRUE(keptAsDrawnWhole(fonts, scene, incremental, kept, before, &changed)) << "step " << step;
-    before = kept;
-  }
+  ASSERT_TRUE(play(300, moved, changed));
   // The scenery was mostly moved, not drawn.
   EXPECT_GT(moved, changed / 4);
 }
@@ -225,17 +234,8 @@ TEST_P(ScrollingScene, MovedPixelsEqualAWholeFrameAndLieInsideTheDamage) {
 TEST_P(ScrollingScene, NarrowFiguresOverTheSceneryEqualAWholeFrame) {
   build();
   addFigures();
-  Compositor incremental(fonts);
-  Frame kept, before;
-  incremental.compose(scene, kept);
-  before = kept;
-  for (int step = 0; step < 300; ++step) {
-    drive();
-    walkFigures();
-    incremental.compose(scene, kept);
-    ASSERT_TRUE(keptAsDrawnWhole(fonts, scene, incremental, kept, before)) << "step " << step;
-    before = kept;
-  }
+  std::int64_t moved = 0, changed = 0;
+  EXPECT_TRUE(play(300, moved, changed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScrollingScene, ::testing::Values(1u, 2u, 3u, 4u));
