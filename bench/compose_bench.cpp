@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -16,6 +15,7 @@
 
 #include "app/session.h"
 #include "bench/driving_scene.h"
+#include "toolkit/frame_stats.h"
 
 namespace kz {
 namespace {
@@ -177,6 +177,8 @@ class ScreenReader {
  public:
   ScreenReader() : screen_(kSceneWidth * kSceneHeight), thread_([this] { run(); }) {}
   ~ScreenReader() {
+    // A copy still running would mark itself done over the stop.
+    waitDone();
     handed_.store(kStop);
     handed_.notify_one();
     thread_.join();
@@ -223,11 +225,7 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-double threadCpuUs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
-}
+double threadCpuUs() { return static_cast<double>(threadCpuNs()) * 1e-3; }
 
 // Mission 1 at full throttle frame by frame at the game's own pace, which is
 // what the game's pacing build reports: frames are due on the beats of a

@@ -12,6 +12,14 @@
 
 namespace kz {
 
+// This thread's CPU time (ns): what it ran, without the time other programs
+// had the core or it waited.
+inline std::uint64_t threadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::uint64_t>(t.tv_sec) * 1000000000u + static_cast<std::uint64_t>(t.tv_nsec);
+}
+
 #ifdef KZ_FRAME_STATS
 
 // A frame is late when the change it shows may have happened more than two
@@ -47,13 +55,8 @@ class FrameStats {
                  direct ? "drawn into directly" : "copied into");
   }
 
-  // This thread's CPU time (ns): what it ran, without the time other
-  // programs had the core or it waited.
-  std::uint64_t threadClock() const {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<std::uint64_t>(t.tv_sec) * 1000000000u + static_cast<std::uint64_t>(t.tv_nsec);
-  }
+  // This thread's CPU time (ns), for the spans below.
+  std::uint64_t threadClock() const { return threadCpuNs(); }
 
   // Composing took from `since` until now, and `cpuSince` of the thread's
   // CPU time (threadClock) until now.
