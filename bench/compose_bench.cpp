@@ -124,8 +124,8 @@ void evict(const void* p, std::size_t bytes) {
 #endif
 }
 
-template <class T>
-void evict(const std::vector<T>& v) {
+template <class T, class A>
+void evict(const std::vector<T, A>& v) {
   evict(v.data(), v.size() * sizeof(T));
 }
 
@@ -238,10 +238,17 @@ double threadCpuUs() { return static_cast<double>(threadCpuNs()) * 1e-3; }
 // finds it. Beside the mean (the time), the median frame on the wall
 // (median_us) and on the thread's CPU clock (cpu_median_us), as the pacing
 // build reports them.
-void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) {
+//
+// With `onlyWrite`, what is timed is instead the least any compositor could
+// do for the frame: each pixel the frame before changed (a frame at a steady
+// speed changes the same) written once, into a frame of its own, after the
+// same sleep. The composing then runs untimed.
+void playAtTheGamesPace(benchmark::State& state, bool onlyWrite) {
   using Clock = std::chrono::steady_clock;
   auto s = mission1AtFullThrottle(3000);
   const Frame* frame = &s->frame();
+  Frame bare;
+  std::vector<Rect> changed = s->compositor().damage();
   ScreenReader reader;
   FramePixels px;
   std::vector<double> wall, cpu;
@@ -266,20 +273,38 @@ void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) {
     state.ResumeTiming();
     const Clock::time_point t0 = Clock::now();
     const double c0 = threadCpuUs();
-    benchmark::DoNotOptimize(s->frame().pixels.data());
+    if (onlyWrite) {
+      const auto ink = static_cast<std::uint32_t>(kOpaque | k);
+      for (const Rect& d : changed)
+        for (int y = d.y0; y < d.y1; ++y) std::fill(bare.row(y) + d.x0, bare.row(y) + d.x1, ink);
+      benchmark::DoNotOptimize(bare.pixels.data());
+    } else {
+      benchmark::DoNotOptimize(s->frame().pixels.data());
+    }
     cpu.push_back(threadCpuUs() - c0);
     wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
     state.PauseTiming();
+    if (onlyWrite) {
+      s->frame();
+      reader.read(bare, changed);
+    } else {
+      reader.read(*frame, s->compositor().damage());
+    }
     px.add(s->compositor());
-    reader.read(*frame, s->compositor().damage());
+    changed = s->compositor().damage();
     state.ResumeTiming();
   }
   px.report(state);
   state.counters["median_us"] = median(wall);
   state.counters["cpu_median_us"] = median(cpu);
 }
+
+void BM_PlayMission1AtFullThrottleAtTheGamesPace(benchmark::State& state) { playAtTheGamesPace(state, false); }
 // 300 frames: about five seconds of play.
 BENCHMARK(BM_PlayMission1AtFullThrottleAtTheGamesPace)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_WriteTheChangedPixelsOnlyAtTheGamesPace(benchmark::State& state) { playAtTheGamesPace(state, true); }
+BENCHMARK(BM_WriteTheChangedPixelsOnlyAtTheGamesPace)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 }  // namespace kz

@@ -6,11 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/pixel_memory.h"
+
 namespace kz {
+
+// A picture's pixels; large ones lie on big pages (see pixel_memory.h).
+using Pixels = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
 struct Image {
   int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
+  Pixels pixels;
 
   // The pixel at column x of row y (0, 0 is the top-left); both must be in range.
   std::uint32_t at(int x, int y) const {
