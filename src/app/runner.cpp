@@ -284,7 +284,7 @@ class Interpreter {
     Image img;
     img.width = f.width;
     img.height = f.height;
-    img.pixels = f.pixels;
+    img.pixels.assign(f.pixels.begin(), f.pixels.end());
     auto png = codec::encodePng(img);
     std::ofstream file(l.rest, std::ios::binary);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

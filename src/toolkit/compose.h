@@ -37,7 +37,7 @@ struct Frame {
   Frame(std::uint32_t* memory, int strideInPixels) : stride(strideInPixels), external(memory) {}
 
   int width = kSceneWidth, height = kSceneHeight, stride = kSceneWidth;
-  Pixels pixels;
+  std::vector<std::uint32_t> pixels;
   std::uint32_t* external = nullptr;
   std::uint32_t* row(int y) { return (external ? external : pixels.data()) + static_cast<std::size_t>(y) * stride; }
   const std::uint32_t* row(int y) const {

@@ -43,7 +43,7 @@ std::string state(Game& g) {
 
 void writePng(const Frame& f, const std::string& path) {
   Image img;
-  img.width = f.width, img.height = f.height, img.pixels = f.pixels;
+  img.width = f.width, img.height = f.height, img.pixels.assign(f.pixels.begin(), f.pixels.end());
   const auto png = codec::encodePng(img);
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

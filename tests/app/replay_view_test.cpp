@@ -72,7 +72,7 @@ TEST(ReplayView, PlaysTheShiftAtTheWatchersSpeedAndTakesOnlyTheBarsInput) {
   {
     const Frame& f = view.frame();
     Image img;
-    img.width = f.width, img.height = f.height, img.pixels = f.pixels;
+    img.width = f.width, img.height = f.height, img.pixels.assign(f.pixels.begin(), f.pixels.end());
     const auto png = codec::encodePng(img);
     std::filesystem::create_directories(KZ_SHOT_DIR);
     std::ofstream(std::string(KZ_SHOT_DIR) + "/replay-view.png", std::ios::binary)

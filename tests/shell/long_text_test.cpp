@@ -26,7 +26,7 @@ TEST_F(ShellTest, AHugeLevelTextShowsWhatItsBeginningShows) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Pixels shown[2];
+    std::vector<std::uint32_t> shown[2];
     for (int i = 0; i < 2; ++i) {
       putFile(data.path() / "Data/LEVEL1.txt", i == 0 ? k.huge : k.enough);
       start("1\r\n");
@@ -49,7 +49,7 @@ TEST_F(ShellTest, AHugeCaptionShowsWhatItsBeginningShows) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Pixels shown[2];
+    std::vector<std::uint32_t> shown[2];
     for (int i = 0; i < 2; ++i) {
       start("1\r\n");
       click(c().Label2);

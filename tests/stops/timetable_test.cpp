@@ -28,7 +28,7 @@ void shot(Session& s, const std::string& name) {
   Image img;
   img.width = f.width;
   img.height = f.height;
-  img.pixels = f.pixels;
+  img.pixels.assign(f.pixels.begin(), f.pixels.end());
   const std::vector<std::uint8_t> png = codec::encodePng(img);
   std::filesystem::create_directories(KZ_SHOT_DIR);
   std::ofstream(std::string(KZ_SHOT_DIR) + "/" + name, std::ios::binary)
