@@ -7,7 +7,21 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(MADV_HUGEPAGE)
+// Under the address sanitizer pictures stay on its heap, where it sees every
+// read past a picture's end.
+#if defined(__SANITIZE_ADDRESS__)
+#define KZ_PIXEL_POOLS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KZ_PIXEL_POOLS 0
+#endif
+#endif
+#if !defined(KZ_PIXEL_POOLS) && defined(MADV_HUGEPAGE)
+#define KZ_PIXEL_POOLS 1
+#endif
+
+#if KZ_PIXEL_POOLS
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -17,7 +31,7 @@
 
 namespace kz {
 
-#if defined(MADV_HUGEPAGE)
+#if KZ_PIXEL_POOLS
 namespace {
 
 constexpr std::size_t kPage = 4096;

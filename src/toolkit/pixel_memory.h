@@ -1,10 +1,11 @@
-// Memory for the pixels of pictures and frames. A frame of the scrolling
+// Memory for the pixels of pictures. A frame of the scrolling
 // scene reads rows of a dozen pictures of a megabyte or more; in 4 KiB pages
 // each of those rows costs a miss of the processor's address cache, and after
 // the loop's sleep between two frames that cache is cold. So pictures of
 // 64 KiB or more are packed into pools laid on 2 MiB pages where the system
 // offers them (Linux with transparent huge pages on "madvise" or "always").
-// Smaller pictures, and every other system, use the ordinary heap.
+// Smaller pictures, every other system and the address-sanitizer build use
+// the ordinary heap.
 #pragma once
 
 #include <cstddef>
