@@ -45,7 +45,7 @@ constexpr std::size_t kPoolSize = std::size_t{32} << 20;
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
 // Anonymous memory of `size` bytes starting on a big page, advised to lie on
-// big pages; nullptr when the system has no more.
+// big pages; 0 when the system has no more.
 std::uintptr_t mapAligned(std::size_t size) {
   void* m = mmap(nullptr, size + kBigPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) return 0;
